@@ -1,0 +1,80 @@
+// Option parsing: see flags.h.
+#include "app/vestrel/flags.h"
+
+#include <cstdio>
+
+namespace vestrel {
+
+namespace {
+constexpr std::string_view kBadSyntax = "bad flag syntax: ";
+constexpr std::string_view kNotDefined = "flag provided but not defined: -";
+constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
+}  // namespace
+
+void FlagSet::String(std::string name, std::string* target, std::string_view usage) {
+  flags_.push_back(Flag{std::move(name), target, std::string(usage)});
+}
+
+const FlagSet::Flag* FlagSet::find(std::string_view name) const {
+  for (const Flag& flag : flags_) {
+    if (flag.name == name) return &flag;
+  }
+  return nullptr;
+}
+
+std::string FlagSet::Usage() const {
+  std::string text = "Usage of " + program_ + ":\n";
+  for (const Flag& flag : flags_) {
+    // "  -name string" then the help text on its own line, indented by four spaces and a tab.
+    text += "  -" + flag.name + " string\n    \t" + flag.usage + "\n";
+  }
+  return text;
+}
+
+int FlagSet::failf(const std::string& message) const {
+  std::string text = message + "\n" + Usage();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  return 2;
+}
+
+int FlagSet::Parse(const std::vector<std::string_view>& args) {
+  for (size_t i = 0; i < args.size();) {
+    std::string_view arg = args[i];
+    if (arg.size() < 2 || arg[0] != '-') return -1;  // the first non-option ends the options
+    size_t dashes = 1;
+    if (arg[1] == '-') {
+      dashes = 2;
+      if (arg.size() == 2) return -1;  // "--" ends the options
+    }
+    std::string_view name = arg.substr(dashes);
+    if (name.empty() || name[0] == '-' || name[0] == '=') {
+      return failf(std::string(kBadSyntax) + std::string(arg));
+    }
+    ++i;
+    bool hasValue = false;
+    std::string_view value;
+    if (size_t eq = name.find('=', 1); eq != std::string_view::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasValue = true;
+    }
+    const Flag* flag = find(name);
+    if (flag == nullptr) {
+      if (name == "help" || name == "h") {
+        std::string usage = Usage();
+        std::fwrite(usage.data(), 1, usage.size(), stderr);
+        return 0;
+      }
+      return failf(std::string(kNotDefined) + std::string(name));
+    }
+    if (!hasValue && i < args.size()) {
+      value = args[i++];
+      hasValue = true;
+    }
+    if (!hasValue) return failf(std::string(kNeedsArgument) + std::string(name));
+    *flag->target = std::string(value);
+  }
+  return -1;
+}
+
+}  // namespace vestrel

@@ -1,0 +1,40 @@
+// Command-line options with the conventions of the toolkit's other commands: one or two leading
+// dashes, "-name value" or "-name=value", parsing stops at the first non-option or at "--",
+// complaints and usage on standard error.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vestrel {
+
+class FlagSet {
+ public:
+  explicit FlagSet(std::string program) : program_(std::move(program)) {}
+
+  /// Defines a text option; `target` keeps its value (empty by default).
+  void String(std::string name, std::string* target, std::string_view usage);
+
+  /// Parses the arguments after the program name. Returns -1 when the run goes on, otherwise
+  /// the exit status to end with (0 after a help request, 2 after an option error).
+  int Parse(const std::vector<std::string_view>& args);
+
+  /// The usage text: "Usage of PROGRAM:" and one entry per option.
+  std::string Usage() const;
+
+ private:
+  struct Flag {
+    std::string name;
+    std::string* target;
+    std::string usage;
+  };
+
+  const Flag* find(std::string_view name) const;
+  int failf(const std::string& message) const;
+
+  std::string program_;
+  std::vector<Flag> flags_;
+};
+
+}  // namespace vestrel

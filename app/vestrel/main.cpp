@@ -1,0 +1,63 @@
+// The vestrel command: `vestrel -file script.sql` prints the tables of one DDL script as one
+// JSON line, or the script's problems as one error text, on standard output.
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/vestrel/flags.h"
+#include "pkg/metadata/table.h"
+#include "pkg/metadata/table_teradata_parse_ddl.h"
+
+namespace {
+
+constexpr std::string_view kMissingFile = "Please specify a filename using the -file flag.";
+constexpr std::string_view kFileUsage = "the name of the file to read";
+
+// Writes the whole text and a line feed to standard output; false when the output cannot take it
+// (a full disk, a closed pipe), so that such a run never ends with status 0.
+bool writeLine(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) return false;
+  if (std::fputc('\n', stdout) == EOF) return false;
+  return std::fflush(stdout) == 0;
+}
+
+int fail(std::string_view text) {
+  if (!writeLine(text)) {
+    std::fputs("vestrel: cannot write to standard output\n", stderr);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that goes away must not kill us silently: writes then fail with EPIPE and the run
+  // ends with status 1.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  vestrel::FlagSet flags(argc > 0 ? argv[0] : "vestrel");
+  std::string fileName;
+  flags.String("file", &fileName, kFileUsage);
+  if (int status = flags.Parse(args); status >= 0) return status;
+
+  if (fileName.empty()) return fail(kMissingFile);
+
+  metadata::TableList tables;
+  if (ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables)) return fail(err.Text());
+
+  // Streamed: a big result is never built whole in memory.
+  bool written = true;
+  metadata::StreamTablesJSON(tables, [&](std::string_view piece) {
+    if (written && std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size()) {
+      written = false;
+    }
+  });
+  if (!written || !writeLine("")) {
+    std::fputs("vestrel: cannot write to standard output\n", stderr);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,43 @@
+// Code-page detection and conversion: turns the raw bytes of a DDL script (UTF-8 with or
+// without byte-order mark, UTF-16 with byte-order mark, or a single-byte Windows code page)
+// into UTF-8 text. Detection ranks candidate charsets as ICU's charset detector does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "lib/ombrix/ombrix.h"
+
+namespace codepage {
+
+/// Detects the charset of `data` and converts it to UTF-8 without a leading byte-order mark.
+/// On success fills `text` and `label` ("UTF-8", "UTF-16LE", "UTF-16BE" or "Windows-1250");
+/// on failure leaves both empty. `data` is taken by value so that text that is already UTF-8
+/// is moved through, not copied.
+ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label);
+
+/// Makes `text` empty with room for `size` bytes. A large buffer is backed by huge pages
+/// where the kernel allows it: touching fresh 4 KiB pages costs more than the copy itself.
+void ReserveText(std::string& text, size_t size);
+
+// Inside the package; declared here for the tests.
+
+/// Decodes `strBytes` from the charset that the WHATWG Encoding Standard label `origEncoding`
+/// names into UTF-8. Only the labels of UTF-8, UTF-16LE, UTF-16BE and windows-1250 are
+/// decoded; every other label fails with "unsupported charset".
+ombrix::Error convertBytes(std::string_view strBytes, std::string_view origEncoding,
+                          std::string& out);
+
+/// Confidence (0 to 100) that `data` is UTF-8, counted as ICU's UTF-8 recogniser counts.
+int utf8Confidence(std::string_view data);
+
+/// Confidence (0 to 100) that `data` is UTF-32 in the given byte order, as ICU scores it.
+int utf32Confidence(std::string_view data, bool bigEndian);
+
+/// The name of the charset that ranks first for `data`, as DecodeBytes decides it; fails with
+/// "Charset not detected." when no charset has a confidence above 0. When a single-byte
+/// charset wins on the detector's prefix alone, the name is the best of those.
+ombrix::Error detectCharset(std::string_view data, std::string& name);
+
+}  // namespace codepage

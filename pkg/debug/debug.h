@@ -1,0 +1,65 @@
+// Diagnostic lines on standard error through one process-wide logger: debug tracing (off
+// unless switched on) and the always-on slow-operation warnings of watched steps.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "lib/ombrix/ombrix.h"
+
+namespace debug {
+
+/// Settings of the package; nothing in vestrel changes them.
+extern bool Debug;
+extern std::string filePrefix;
+extern std::optional<std::regex> reLine;
+
+/// Writes one entry "YYYY/MM/DD HH:MM:SS message" (a line feed added unless the message ends
+/// with one) on the standard-error stream as it was at program start, whole, under the
+/// logger's lock.
+void Log(std::string_view message);
+
+/// The format of a debug call together with the position of the caller.
+struct Format {
+  template <typename S>
+    requires std::is_convertible_v<const S&, std::string_view>
+  Format(const S& formatText, ombrix::SourceLocation callSite = ombrix::SourceLocation::current())
+      : text(formatText), where(callSite) {}
+
+  std::string_view text;
+  ombrix::SourceLocation where;
+};
+
+namespace detail {
+/// Whether a debug line of `format` is written; if so, `lineFormat` receives the line's format
+/// "file:line: " + format, its own placeholders still unfilled ("%" in the path doubled).
+/// `reLine` is matched against that line before any doubling.
+bool debugLineWanted(const Format& format, std::string* lineFormat);
+
+/// Test only: makes the logger write to `fd` and returns the descriptor it wrote to before.
+/// The caller keeps ownership of both descriptors.
+int swapLogOutputForTest(int fd);
+}  // namespace detail
+
+/// Debug line "file:line: message"; writes nothing unless Debug is on.
+template <typename... Args>
+void Printf(Format msg, const Args&... args) {
+  std::string lineFormat;
+  if (!detail::debugLineWanted(msg, &lineFormat)) return;
+  Log(ombrix::Sprintf(lineFormat, args...));
+}
+
+/// Runs `doFunc` on a worker thread to its end and returns only then; meanwhile writes
+/// "file:line: slow operation: warnText" each time another `warnAfter` has passed, the
+/// position being that of the WarnIfSlow call. A `warnAfter` of zero or less writes no
+/// warning. An exception thrown by `doFunc` is raised again in the caller once the worker has
+/// ended.
+void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
+                std::chrono::nanoseconds warnAfter,
+                ombrix::SourceLocation where = ombrix::SourceLocation::current());
+
+}  // namespace debug

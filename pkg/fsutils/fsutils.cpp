@@ -1,0 +1,269 @@
+#include "pkg/fsutils/fsutils.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "pkg/codepage/codepage.h"
+
+namespace fsutils {
+
+namespace {
+
+// Messages.
+constexpr std::string_view kFileAnnotation = "file=%s";
+constexpr std::string_view kPathError = "%s %s: %s";  // operation, path, system's text
+constexpr std::string_view kErrnoText = "errno %d";
+
+constexpr std::string_view kSiblingExt = ".ext";
+
+constexpr size_t kChunk = size_t{1} << 16;
+
+// The system's text for an error number, in lower case at the start as Go's syscall package
+// gives it ("no such file or directory").
+std::string errnoText(int errnum) {
+  const char* text = strerrordesc_np(errnum);
+  if (text == nullptr) return ombrix::Sprintf(kErrnoText, errnum);
+  std::string out(text);
+  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  return out;
+}
+
+ombrix::Error pathError(std::string_view op, std::string_view path, int errnum) {
+  return ombrix::Errorf(kPathError, op, path, errnoText(errnum));
+}
+
+// An open file, closed when it goes out of scope.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  /// Opens `path` for reading; returns 0 or the error number.
+  int Open(const std::string& path) {
+    do {
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+    return fd_ < 0 ? errno : 0;
+  }
+
+  /// Appends the rest of the file to `data`; returns 0 or the error number. The bytes pass
+  /// through a small buffer that stays in cache, so each page of `data` is written once
+  /// (sizing `data` first would clear every page and then overwrite it).
+  int ReadAllInto(std::string& data) const {
+    char chunk[kChunk];
+    for (;;) {
+      const ssize_t got = ::read(fd_, chunk, sizeof chunk);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      if (got == 0) return 0;
+      data.append(chunk, static_cast<size_t>(got));
+    }
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Size of a regular file under `path`, 0 when there is none.
+size_t fileSize(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<size_t>(st.st_size);
+}
+
+// Lexical path cleaning with '/' as separator: no "." elements, ".." resolved where it can
+// be, no doubled or trailing separators; the empty path is ".".
+std::string cleanPath(std::string_view path) {
+  if (path.empty()) return ".";
+  const bool rooted = path.front() == '/';
+  std::vector<std::string_view> parts;
+  size_t dotdots = 0;  // leading ".." elements kept in a relative path
+  size_t i = 0;
+  while (i < path.size()) {
+    size_t j = path.find('/', i);
+    if (j == std::string_view::npos) j = path.size();
+    const std::string_view part = path.substr(i, j - i);
+    i = j + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (parts.size() > dotdots) {
+        parts.pop_back();
+      } else if (!rooted) {
+        parts.push_back(part);
+        ++dotdots;
+      }
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out = rooted ? "/" : "";
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) out += '/';
+    out += parts[k];
+  }
+  return out.empty() ? "." : out;
+}
+
+// Directory of a path: all but its last element, cleaned; "." when there is none.
+std::string dirOf(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return cleanPath(slash == std::string_view::npos ? "" : path.substr(0, slash + 1));
+}
+
+// Last element of a path, trailing separators ignored.
+std::string_view baseOf(std::string_view path) {
+  if (path.empty()) return ".";
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  if (path == "/") return path;
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Bit k of the result is set when byte k of the 64 bytes at `p` is `c`.
+inline uint64_t byteMask(const char* p, char c) {
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  uint64_t mask = 0;
+  for (int k = 0; k < 4; ++k) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    mask |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))} << (16 * k);
+  }
+  return mask;
+#else
+  uint64_t mask = 0;
+  for (int k = 0; k < 64; ++k) mask |= uint64_t{p[k] == c} << k;
+  return mask;
+#endif
+}
+
+// Position of the first CR or LF at or after `i`, or `n`.
+size_t findLineByte(const char* p, size_t i, size_t n) {
+  while (i + 64 <= n) {
+    if (const uint64_t m = byteMask(p + i, '\r') | byteMask(p + i, '\n')) {
+      return i + static_cast<size_t>(std::countr_zero(m));
+    }
+    i += 64;
+  }
+  while (i < n && p[i] != '\r' && p[i] != '\n') ++i;
+  return i;
+}
+
+// Length of the leading part of `p` in which every line end is CR LF, checked 64 bytes at a
+// time: the LF bits of a block must be exactly its CR bits moved up by one.
+size_t crlfPrefix(const char* p, size_t n) {
+  size_t i = 0;
+  uint64_t carry = 0;  // 1 when the block before ended with CR
+  while (i + 64 <= n) {
+    const uint64_t cr = byteMask(p + i, '\r');
+    const uint64_t lf = byteMask(p + i, '\n');
+    if (lf != ((cr << 1) | carry)) break;
+    carry = cr >> 63;
+    i += 64;
+  }
+  return i - carry;  // a CR that ends the checked part is looked at again with what follows
+}
+
+}  // namespace
+
+ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
+  data.clear();
+  const std::string sibling = SiblingExtension(fileName, kSiblingExt);
+  std::string raw;
+  {
+    File script;
+    if (int errnum = script.Open(fileName)) {
+      return ombrix::Annotate(pathError("open", fileName, errnum), kFileAnnotation, fileName);
+    }
+    // Room for the script, the joining line feed and the sibling, so nothing is moved.
+    codepage::ReserveText(raw, fileSize(fileName) + 1 + fileSize(sibling) + 1);
+    if (int errnum = script.ReadAllInto(raw)) {
+      return ombrix::Annotate(pathError("read", fileName, errnum), kFileAnnotation, fileName);
+    }
+    if (PathExists(sibling)) {
+      File ext;
+      if (int errnum = ext.Open(sibling)) {
+        return ombrix::Annotate(pathError("open", sibling, errnum), kFileAnnotation, fileName);
+      }
+      raw.push_back('\n');
+      if (int errnum = ext.ReadAllInto(raw)) {
+        return ombrix::Annotate(pathError("read", sibling, errnum), kFileAnnotation, fileName);
+      }
+    }
+  }
+  std::string text, label;
+  if (auto err = codepage::DecodeBytes(std::move(raw), text, label)) {
+    return ombrix::Annotate(err, kFileAnnotation, fileName);
+  }
+  data = normalizeLineEnds(std::move(text));
+  return {};
+}
+
+std::string SiblingExtension(std::string_view path, std::string_view newExt) {
+  std::string slashed(path);
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  const std::string dir = dirOf(slashed);
+  const std::string_view base = baseOf(slashed);
+  std::string_view stem = base;
+  for (size_t k = base.size(); k > 0; --k) {
+    if (base[k - 1] == '.') {
+      stem = base.substr(0, k - 1);
+      break;
+    }
+  }
+  std::string name = dir;
+  name.append("/").append(stem);
+  if (!newExt.starts_with('.')) name.append(".");
+  name.append(newExt);
+  return cleanPath(name);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+std::string normalizeLineEnds(std::string text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  size_t i = findLineByte(p, crlfPrefix(p, n), n);
+  while (i < n && p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') i = findLineByte(p, i + 2, n);
+  if (i == n) return text;
+
+  // From the first line end that is not CR LF on, the text is copied; CR LF stays inside
+  // the copied stretches and only lone CR and LF are rewritten.
+  std::string out;
+  codepage::ReserveText(out, n + n / 16 + 16);
+  size_t from = 0;
+  while (i < n) {
+    if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {
+      i = findLineByte(p, i + 2, n);
+      continue;
+    }
+    out.append(p + from, i - from);
+    out.append("\r\n", 2);
+    from = ++i;
+    i = findLineByte(p, i, n);
+  }
+  out.append(p + from, n - from);
+  return out;
+}
+
+}  // namespace fsutils

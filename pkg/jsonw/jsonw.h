@@ -1,0 +1,184 @@
+// The one JSON text writer of vestrel: compact JSON appended straight into one std::string,
+// with the string escapes of Go's encoding/json, and the member tables that drive the writing
+// of records (one table per record, so member order lives in one place).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jsonw {
+
+/// Appends `text` in double quotes with the escapes of Go's encoding/json: \" \\ \n \r \t,
+/// other control characters as \u00xx, < > & as \u003c \u003e \u0026, U+2028 and U+2029 as
+/// \u2028 and \u2029, and each byte that is not part of valid UTF-8 as \ufffd.
+void AppendQuoted(std::string& out, std::string_view text);
+
+/// Appends the decimal form of `value`.
+void AppendInt(std::string& out, int64_t value);
+
+/// Writes compact JSON into `out`, inserting "," between members and elements. Nesting needs
+/// no stack: after a key no separator is due, after any value or closed container one is.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+
+  void BeginObject() { open('{'); }
+  void EndObject() { close('}'); }
+  void BeginArray() { open('['); }
+  void EndArray() { close(']'); }
+
+  /// Writes `"key":`; the value follows with the next call.
+  void Key(std::string_view key) {
+    separate();
+    AppendQuoted(out_, key);
+    out_.push_back(':');
+  }
+  /// Writes `"key":` for a key that needs no escape (the keys of member tables).
+  void PlainKey(std::string_view key) {
+    separate();
+    out_.push_back('"');
+    out_.append(key);
+    out_.append("\":", 2);
+  }
+  void String(std::string_view text) {
+    separate();
+    AppendQuoted(out_, text);
+    needComma_ = true;
+  }
+  void Int(int64_t value) {
+    separate();
+    AppendInt(out_, value);
+    needComma_ = true;
+  }
+  void Bool(bool value) {
+    separate();
+    out_.append(value ? std::string_view("true") : std::string_view("false"));
+    needComma_ = true;
+  }
+  /// Inserts a value that is already JSON text, unchanged.
+  void Raw(std::string_view json) {
+    separate();
+    out_.append(json);
+    needComma_ = true;
+  }
+
+  std::string& Out() { return out_; }
+
+ private:
+  void separate() {
+    if (needComma_) out_.push_back(',');
+    needComma_ = false;
+  }
+  void open(char c) {
+    separate();
+    out_.push_back(c);
+  }
+  void close(char c) {
+    out_.push_back(c);
+    needComma_ = true;
+  }
+
+  std::string& out_;
+  bool needComma_ = false;
+};
+
+// Values of the plain member types. Record modules add AppendJSON (and, for parts written in
+// place, AppendMembers) for their own types in their own namespace; the member tables below
+// find them by argument-dependent lookup.
+inline void AppendJSON(Writer& w, const std::string& v) { w.String(v); }
+inline void AppendJSON(Writer& w, int64_t v) { w.Int(v); }
+inline void AppendJSON(Writer& w, bool v) { w.Bool(v); }
+inline void AppendJSON(Writer& w, const std::vector<std::string>& v) {
+  w.BeginArray();
+  for (const std::string& s : v) w.String(s);
+  w.EndArray();
+}
+
+/// Whether a member marked "omitted when empty" is left out: empty text, false, 0, no element.
+inline bool IsEmpty(const std::string& v) { return v.empty(); }
+inline bool IsEmpty(int64_t v) { return v == 0; }
+inline bool IsEmpty(bool v) { return !v; }
+template <typename T>
+bool IsEmpty(const std::vector<T>& v) {
+  return v.empty();
+}
+
+/// One member of a record's JSON object. A member without key is a part of the record whose
+/// own members are written in its place, as members of the enclosing object.
+template <typename R>
+struct Member {
+  std::string_view key;
+  bool (*isEmpty)(const R&);  // set only for members omitted when empty
+  void (*write)(Writer&, const R&);
+};
+
+namespace detail {
+// Not constexpr: calling it while a member table is built stops the compilation.
+inline void keyNeedsEscape() {}
+
+/// Checks at compile time that a member key can be written without escapes.
+consteval std::string_view plainKey(std::string_view key) {
+  for (char c : key) {
+    if (c < 0x20 || c > 0x7E || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
+      keyNeedsEscape();
+    }
+  }
+  return key;
+}
+
+template <typename P>
+struct memberPointer;
+template <typename R, typename V>
+struct memberPointer<V R::*> {
+  using Record = R;
+  using Value = V;
+};
+template <auto M>
+using recordOf = typename memberPointer<decltype(M)>::Record;
+}  // namespace detail
+
+/// A member always written under `key`.
+template <auto M>
+consteval Member<detail::recordOf<M>> Field(std::string_view key) {
+  using R = detail::recordOf<M>;
+  return {detail::plainKey(key), nullptr, [](Writer& w, const R& r) { AppendJSON(w, r.*M); }};
+}
+
+/// A member left out when its value is empty.
+template <auto M>
+consteval Member<detail::recordOf<M>> FieldOmitEmpty(std::string_view key) {
+  using R = detail::recordOf<M>;
+  return {detail::plainKey(key), [](const R& r) { return IsEmpty(r.*M); },
+          [](Writer& w, const R& r) { AppendJSON(w, r.*M); }};
+}
+
+/// A part whose members are written in place (its type provides AppendMembers).
+template <auto M>
+consteval Member<detail::recordOf<M>> Inline() {
+  using R = detail::recordOf<M>;
+  return {{}, nullptr, [](Writer& w, const R& r) { AppendMembers(w, r.*M); }};
+}
+
+/// Writes the members of `r` in table order, without the enclosing braces.
+template <typename R, size_t N>
+void WriteMembers(Writer& w, const R& r, const std::array<Member<R>, N>& members) {
+  for (const Member<R>& m : members) {
+    if (m.isEmpty != nullptr && m.isEmpty(r)) continue;
+    if (!m.key.empty()) w.PlainKey(m.key);
+    m.write(w, r);
+  }
+}
+
+/// Writes `r` as one object.
+template <typename R, size_t N>
+void WriteObject(Writer& w, const R& r, const std::array<Member<R>, N>& members) {
+  w.BeginObject();
+  WriteMembers(w, r, members);
+  w.EndObject();
+}
+
+}  // namespace jsonw

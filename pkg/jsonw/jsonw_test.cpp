@@ -1,0 +1,157 @@
+#include "pkg/jsonw/jsonw.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace jsonw {
+namespace {
+
+std::string jsonQuoted(std::string_view text) {
+  std::string out;
+  AppendQuoted(out, text);
+  return out;
+}
+
+TEST(AppendQuotedTest, Escapes) {
+  struct Case {
+    std::string_view in;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"", R"("")"},
+      {"plain text", R"("plain text")"},
+      {"say \"hi\"", R"("say \"hi\"")"},
+      {"a\\b", R"("a\\b")"},
+      {"line1\r\nline2\n\ttab", R"("line1\r\nline2\n\ttab")"},
+      {std::string_view("\x00\x01\x08\x0c\x1f", 5), R"("\u0000\u0001\u0008\u000c\u001f")"},
+      {"<b> & </b>", R"("\u003cb\u003e \u0026 \u003c/b\u003e")"},
+      {"\x7f", "\"\x7f\""},
+      {"Zürich €ß 日本 \xF0\x9F\x98\x80", "\"Zürich €ß 日本 \xF0\x9F\x98\x80\""},
+      {"a\u2028b\u2029c", R"("a\u2028b\u2029c")"},
+      {"\xE2\x80\xA7\xE2\x80\xAA", "\"\xE2\x80\xA7\xE2\x80\xAA\""},  // neighbours stay
+      {"\xEF\xBF\xBD", "\"\xEF\xBF\xBD\""},                          // U+FFFD itself
+      // Each byte outside valid UTF-8 becomes one replacement escape.
+      {"a\xffz", R"("a\ufffdz")"},
+      {"\x80", R"("\ufffd")"},
+      {"\xC3", R"("\ufffd")"},                    // truncated at the end
+      {"\xE2\x82", R"("\ufffd\ufffd")"},          // truncated three-byte sequence
+      {"\xE2\x82x", R"("\ufffd\ufffdx")"},
+      {"\xC0\xAF", R"("\ufffd\ufffd")"},          // overlong
+      {"\xE0\x80\xAF", R"("\ufffd\ufffd\ufffd")"},  // overlong
+      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},  // surrogate
+      {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // above U+10FFFF
+      {"\xF5\x80", R"("\ufffd\ufffd")"},
+      {"\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},  // U+10FFFF
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(jsonQuoted(c.in), c.want) << "input: " << ::testing::PrintToString(std::string(c.in));
+  }
+}
+
+// Every special at every place of a longer plain text, so the fast path over blocks of plain
+// bytes must hand over exactly where the special begins.
+TEST(AppendQuotedTest, SpecialAtEveryPlace) {
+  const std::pair<std::string_view, std::string_view> specials[] = {
+      {"\"", R"(\")"},          {"\\", R"(\\)"},     {"\n", R"(\n)"},
+      {std::string_view("\0", 1), R"(\u0000)"},         {"\x1f", R"(\u001f)"},
+      {"<", R"(\u003c)"},        {">", R"(\u003e)"},   {"&", R"(\u0026)"},
+      {"\x7f", "\x7f"},           {" ", " "},            {"~", "~"},
+      {"é", "é"},                 {"\u2028", R"(\u2028)"}, {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xff", R"(\ufffd)"},      {"\xE2\x80", R"(\ufffd\ufffd)"},
+  };
+  for (const auto& [special, escaped] : specials) {
+    for (size_t len = 0; len <= 20; ++len) {
+      for (size_t at = 0; at <= len; ++at) {
+        std::string in(at, 'a');
+        in.append(special).append(len - at, 'b');
+        std::string want(1, '"');
+        want.append(at, 'a').append(escaped).append(len - at, 'b').push_back('"');
+        ASSERT_EQ(jsonQuoted(in), want) << ::testing::PrintToString(in);
+      }
+    }
+  }
+}
+
+TEST(AppendIntTest, Decimal) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {-42, "-42"},
+      {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
+  };
+  for (const auto& [in, want] : cases) {
+    std::string out;
+    AppendInt(out, in);
+    EXPECT_EQ(out, want);
+  }
+}
+
+TEST(WriterTest, SeparatorsAcrossNesting) {
+  std::string out;
+  Writer w(out);
+  w.BeginArray();
+  w.BeginObject();
+  w.EndObject();
+  w.BeginObject();
+  w.Key("a");
+  w.Int(1);
+  w.Key("b");
+  w.BeginArray();
+  w.String("x");
+  w.Bool(true);
+  w.BeginArray();
+  w.EndArray();
+  w.Raw(R"({"k":null})");
+  w.EndArray();
+  w.Key("c<");
+  w.Bool(false);
+  w.EndObject();
+  w.Int(-3);
+  w.EndArray();
+  EXPECT_EQ(out, R"([{},{"a":1,"b":["x",true,[],{"k":null}],"c\u003c":false},-3])");
+}
+
+struct Inner {
+  std::string Note;
+  int64_t Count = 0;
+};
+struct Outer {
+  std::string Name;
+  bool Flag = false;
+  Inner Part;
+  std::vector<std::string> Items;
+  int64_t Size = 0;
+};
+
+constexpr std::array kInnerMembers = {
+    FieldOmitEmpty<&Inner::Note>("note"),
+    Field<&Inner::Count>("count"),
+};
+void AppendMembers(Writer& w, const Inner& in) { WriteMembers(w, in, kInnerMembers); }
+
+constexpr std::array kOuterMembers = {
+    Field<&Outer::Name>("name"),          FieldOmitEmpty<&Outer::Flag>("flag"),
+    Inline<&Outer::Part>(),               FieldOmitEmpty<&Outer::Items>("items"),
+    FieldOmitEmpty<&Outer::Size>("size"), Field<&Outer::Items>("all_items"),
+};
+
+TEST(MemberTableTest, OrderOmissionAndInlinedParts) {
+  const Outer empty;
+  const Outer full{"n", true, Inner{"hi", 2}, {"a", "b"}, -1};
+  const std::pair<const Outer*, std::string_view> cases[] = {
+      {&empty, R"({"name":"","count":0,"all_items":[]})"},
+      {&full,
+       R"({"name":"n","flag":true,"note":"hi","count":2,"items":["a","b"],"size":-1,"all_items":["a","b"]})"},
+  };
+  for (const auto& [in, want] : cases) {
+    std::string out;
+    Writer w(out);
+    WriteObject(w, *in, kOuterMembers);
+    EXPECT_EQ(out, want);
+  }
+}
+
+}  // namespace
+}  // namespace jsonw

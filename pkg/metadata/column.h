@@ -1,0 +1,70 @@
+// The column record of a table and its extension parts, as the parse fills them and the tool
+// prints them (the JSON form is written by the member tables in column.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "lib/ombrix/ombrix.h"
+#include "pkg/jsonw/jsonw.h"
+#include "pkg/orderedmap/map.h"
+
+namespace metadata {
+
+/// Change-data-capture attributes of a column.
+struct CdcColumnExt {
+  std::string CdcSrcColumn;
+  std::string CdcSrcDataType;
+  int64_t CdcSrcScale = 0;
+
+  // Extension keys (extensions_column.cpp).
+  /// Sets `taken` for every key whose compact key begins with "cdc"; the error of a bad value
+  /// or of an unknown "cdc" key.
+  ombrix::Error extendCdcColumn(std::string_view key, std::string_view value, bool& taken);
+};
+
+/// Extension attributes of a column, set by annotations (and Primary by a unique primary index).
+struct ColumnExt {
+  bool Primary = false;
+  bool EtlSrcNotAvailable = false;
+  std::string EtlSrcFormat;
+  std::string EtlSrcNullPlaceholder;
+  std::string EtlSrcLabel;
+  int64_t EtlSrcSizeInBytes = 0;
+  metadata::CdcColumnExt CdcColumnExt;
+  orderedmap::StringMap Rules;
+
+  // Extension keys (extensions_column.cpp).
+  /// Applies a column-level pair: the column key and the unquoted value.
+  ombrix::Error extend(std::string_view key, std::string_view value);
+  ombrix::Error extendRules(std::string_view name, std::string_view value);
+};
+
+struct Column {
+  std::string Name;
+  std::string Comment;
+  std::string DataType;
+  std::string DataTypeBase;
+  bool Mandatory = false;
+  int64_t Scale = 0;       // the first number in the type's parentheses
+  int64_t Precission = 0;  // the second number in the type's parentheses
+  bool IsDerived = false;  // a derived period column
+  std::string DerivedFrom;
+  std::string DerivedTo;
+  bool IsTT = false;  // transaction-time period
+  bool IsVT = false;  // valid-time period
+  std::string Compress;
+  std::string CharacterSet;
+  bool CaseSpecific = false;
+  metadata::ColumnExt ColumnExt;
+};
+
+/// Writes the column's JSON object.
+void AppendJSON(jsonw::Writer& w, const Column& column);
+
+/// Writes the members of a part that has no key of its own, in the enclosing object.
+void AppendMembers(jsonw::Writer& w, const ColumnExt& ext);
+void AppendMembers(jsonw::Writer& w, const CdcColumnExt& cdc);
+
+}  // namespace metadata

@@ -1,0 +1,75 @@
+#include "pkg/metadata/extensions_column.h"
+
+#include <string>
+
+#include "pkg/debug/debug.h"
+#include "pkg/metadata/column.h"
+#include "pkg/metadata/extensions_table.h"
+
+namespace metadata {
+
+namespace {
+
+using detail::flagRow;
+using detail::numberRow;
+using detail::textRow;
+
+constexpr detail::KeyRow<ColumnExt> kColumnKeys[] = {
+    flagRow("primary", &ColumnExt::Primary),
+    flagRow("isprimary", &ColumnExt::Primary),
+    flagRow("etlsrcnotavailable", &ColumnExt::EtlSrcNotAvailable),
+    textRow("etlsrcformat", &ColumnExt::EtlSrcFormat),
+    textRow("etlsrcnullplaceholder", &ColumnExt::EtlSrcNullPlaceholder),
+    textRow("etlsrclabel", &ColumnExt::EtlSrcLabel),
+    numberRow("etlsrcsizeinbytes", &ColumnExt::EtlSrcSizeInBytes),
+};
+
+constexpr detail::KeyRow<CdcColumnExt> kCdcColumnKeys[] = {
+    textRow("cdcsrccolumn", &CdcColumnExt::CdcSrcColumn),
+    textRow("cdcsrcdatatype", &CdcColumnExt::CdcSrcDataType),
+    numberRow("cdcsrcscale", &CdcColumnExt::CdcSrcScale),
+};
+
+}  // namespace
+
+// The value arrives unquoted once by the routing; column values are unescaped twice more,
+// the pair text in messages showing the first of the two.
+ombrix::Error ColumnExt::extend(std::string_view key, std::string_view value) {
+  const std::string shown = unescapeQuotes(value);
+  const std::string pair = std::string(key) + "=" + shown;
+  const std::string compact = compactKey(key);
+  const std::string stored = unescapeQuotes(shown);
+
+  if (const auto* row = detail::findRow(kColumnKeys, compact)) {
+    const ombrix::Error err = detail::applyRow(*row, *this, stored);
+    if (err) return ombrix::Errorf(kErrColumnValue, pair, err);
+    return {};
+  }
+  if (key.starts_with(kRulePrefix)) {
+    const std::string_view name = key.substr(kRulePrefix.size());
+    return ombrix::Annotate(extendRules(name, stored), kMsgColumnRule, name);
+  }
+  bool taken = false;
+  ombrix::Error err = CdcColumnExt.extendCdcColumn(key, stored, taken);
+  if (taken) return err;
+  return ombrix::Errorf(kErrUnknownColumnAttribute, pair);
+}
+
+ombrix::Error ColumnExt::extendRules(std::string_view name, std::string_view value) {
+  debug::Printf(kDebugColumnRule, name, value);
+  Rules.Set(name, value);
+  return {};
+}
+
+ombrix::Error CdcColumnExt::extendCdcColumn(std::string_view key, std::string_view value,
+                                            bool& taken) {
+  const std::string compact = compactKey(key);
+  taken = compact.starts_with(kCdcPrefix);
+  if (!taken) return {};
+  if (const auto* row = detail::findRow(kCdcColumnKeys, compact)) {
+    return ombrix::Annotate(detail::applyRow(*row, *this, value), kMsgKey, key);
+  }
+  return ombrix::Errorf(kErrUnknownCdcColumnAttribute, key, value);
+}
+
+}  // namespace metadata

@@ -1,0 +1,18 @@
+// Extension annotations, column side: the messages of the column-level keys and column
+// business rules. The operations are methods of the records (ColumnExt::extend,
+// ColumnExt::extendRules, CdcColumnExt::extendCdcColumn), declared in column.h and defined in
+// extensions_column.cpp; a pair reaches them through Table::extendKeyVal.
+#pragma once
+
+#include <string_view>
+
+namespace metadata {
+
+// Messages. The pair text is the column key, "=" and the value.
+inline constexpr std::string_view kErrColumnValue = "%s: %w";
+inline constexpr std::string_view kErrUnknownColumnAttribute = "unknown attribute: %s";
+inline constexpr std::string_view kErrUnknownCdcColumnAttribute = "unknown attribute: %s=%s";
+inline constexpr std::string_view kMsgColumnRule = "column level business rule: %s";
+inline constexpr std::string_view kDebugColumnRule = "extend rule: %s=%s";
+
+}  // namespace metadata

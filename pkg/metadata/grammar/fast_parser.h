@@ -1,0 +1,41 @@
+// The hand-written recursive-descent parser of the TeradataStatement grammar: for every script the
+// generated parser reads without a message it builds the very same grammar::Tree, much faster,
+// and at its first problem (a token that fits nothing, a lexer error it has read) it gives up, so
+// that the diagnostic parse can report the script's errors and recover.
+#pragma once
+
+#include <string_view>
+
+#include "pkg/metadata/grammar/token.h"
+#include "pkg/metadata/grammar/tree.h"
+
+namespace grammar {
+
+struct FastParse {
+  explicit FastParse(std::string_view source) : tree(source, {}) {}
+
+  /// False when the parser gave up; the tree is then empty and the script has a syntax error.
+  bool ok = false;
+  /// The tree of `program`. It holds the tokens of the default channel only (node token fields
+  /// index that array; Token::index keeps the position in the stream of all channels).
+  Tree tree;
+  /// Whether `program` ended before the end of the input, and the token that ended its loop (the
+  /// end-of-input token when it read everything). Set when ok.
+  bool stoppedEarly = false;
+  Token stopToken;
+};
+
+class FastParser {
+ public:
+  /// `source` (UTF-8) must outlive the parser and its result.
+  explicit FastParser(std::string_view source) : source_(source) {}
+
+  /// Parses the whole text from the start rule `program`. Uses no recursion whose depth grows
+  /// with the input, so it runs on any thread.
+  FastParse Parse();
+
+ private:
+  std::string_view source_;
+};
+
+}  // namespace grammar

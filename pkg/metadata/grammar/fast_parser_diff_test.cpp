@@ -1,0 +1,530 @@
+// The fast parser against the generated one, script by script: either the fast parser succeeds,
+// the generated parser reports nothing and the two trees are the same node for node (kinds,
+// shape, rules, token types, texts and positions, and the token that ended `program`), or the
+// fast parser gives up and the generated parser reports at least one line.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/lexer.h"
+#include "pkg/metadata/grammar/rules.h"
+#include "pkg/metadata/grammar/vocabulary.h"
+
+namespace grammar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Running the two parsers ---------------------------------------------------------------
+
+void* runWork(void* work) {
+  (*static_cast<std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// The generated parser recurses once per nested bracket; give it the stack it asks for.
+DiagnosticParse diagnose(std::string_view source) {
+  DiagnosticParse result(source);
+  std::function<void()> work = [&] { result = ParseDiagnostic(source); };
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kParseStackBytes);
+  pthread_t thread;
+  int rc = pthread_create(&thread, &attr, runWork, &work);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) {
+    ADD_FAILURE() << "cannot start the parse thread";
+    return result;
+  }
+  pthread_join(thread, nullptr);
+  return result;
+}
+
+void describeToken(std::string& out, const Token& t, std::string_view text) {
+  out += std::to_string(t.type);
+  out += " @";
+  out += std::to_string(t.start);
+  out += '-';
+  out += std::to_string(t.stop);
+  out += ' ';
+  out += std::to_string(t.line);
+  out += ':';
+  out += std::to_string(t.column);
+  out += " '";
+  out += text;
+  out += '\'';
+}
+
+// One line per node: depth, kind, rule or token, and the positions of its tokens.
+std::vector<std::string> describe(const Tree& tree) {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(tree.size()));
+  std::vector<int32_t> open;
+  for (int32_t i = 0; i < tree.size(); ++i) {
+    while (!open.empty() && tree.node(open.back()).end <= i) open.pop_back();
+    const Node& node = tree.node(i);
+    std::string line = std::to_string(open.size()) + " ";
+    Context ctx = tree.At(i);
+    if (node.kind == NodeKind::kRule) {
+      line += std::string(RuleName(node.rule)) + " [";
+      if (node.token >= 0) describeToken(line, ctx.GetStart(), ctx.GetStart().text(tree.source()));
+      line += "] [";
+      if (node.lastToken >= 0) describeToken(line, ctx.GetStop(), ctx.GetStop().text(tree.source()));
+      line += "]";
+      open.push_back(i);
+    } else {
+      line += node.kind == NodeKind::kTerminal ? "token " : "error ";
+      describeToken(line, tree.TokenOf(i), tree.LeafText(i));
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string shortened(std::string_view text) {
+  constexpr size_t kShown = 600;
+  if (text.size() <= kShown) return std::string(text);
+  return std::string(text.substr(0, kShown / 2)) + " [...] " +
+         std::string(text.substr(text.size() - kShown / 2));
+}
+
+struct Tally {
+  int agreedClean = 0;
+  int agreedFailing = 0;
+  int skipped = 0;
+};
+
+// Checks the property on one script; returns false (after reporting) when it does not hold.
+bool checkScript(const std::string& source, const std::string& label, Tally& tally) {
+  FastParse fast = FastParser(source).Parse();
+  DiagnosticParse slow = diagnose(source);
+  if (slow.refusal || slow.failure) {
+    ++tally.skipped;
+    return true;
+  }
+  if (!fast.ok) {
+    if (slow.messages.empty()) {
+      ADD_FAILURE() << label << ": the fast parser gave up on a script the generated parser "
+                    << "accepts\n--- script ---\n" << shortened(source);
+      return false;
+    }
+    ++tally.agreedFailing;
+    return true;
+  }
+  if (!slow.messages.empty()) {
+    ADD_FAILURE() << label << ": the fast parser accepted a script the generated parser reports:\n"
+                  << slow.messages.substr(0, 400) << "--- script ---\n" << shortened(source);
+    return false;
+  }
+  std::vector<std::string> a = describe(fast.tree);
+  std::vector<std::string> b = describe(slow.tree);
+  auto diff = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  if (diff.first != a.end() || diff.second != b.end()) {
+    ADD_FAILURE() << label << ": the trees differ at node " << (diff.first - a.begin())
+                  << "\n  fast:      " << (diff.first != a.end() ? *diff.first : "(end)")
+                  << "\n  generated: " << (diff.second != b.end() ? *diff.second : "(end)")
+                  << "\n--- script ---\n" << shortened(source);
+    return false;
+  }
+  std::string fastStop, slowStop;
+  if (fast.stoppedEarly) describeToken(fastStop, fast.stopToken, fast.stopToken.text(source));
+  if (slow.stoppedEarly) describeToken(slowStop, slow.stopToken, slow.stopToken.text(source));
+  if (fastStop != slowStop) {
+    ADD_FAILURE() << label << ": program stopped at [" << fastStop << "] against [" << slowStop
+                  << "]\n--- script ---\n" << shortened(source);
+    return false;
+  }
+  ++tally.agreedClean;
+  return true;
+}
+
+// ---- The corpus ----------------------------------------------------------------------------
+
+// Every rule and every alternative, the choices that look past one token, and the places where
+// `program` ends early.
+const char* const kGrammarCases[] = {
+    // program, statements, separators
+    "DATABASE sales;",
+    "DATABASE a DATABASE b;DATABASE c",
+    "DATABASE a;; DATABASE b;",
+    "DATABASE a; INSERT INTO t VALUES (1);",
+    "DATABASE a; DATABASE",
+    "",
+    "   -- only a comment\r\n",
+    "INSERT INTO t VALUES (1);",
+    // comment statements
+    "COMMENT ON TABLE t IS 'x';",
+    "COMMENT ON TABLE db.t IS U&'x' UESCAPE '#';",
+    "COMMENT ON COLUMN db.t.c IS 'x';",
+    "COMMENT ON COLUMN t.c IS U'x';",
+    "COMMENT ON COLUMN t.c IS U&'a''b';",
+    "COMMENT ON COLUMN c IS 'x';",
+    "COMMENT ON t IS 'x';",
+    "COMMENT ON COLUMN a.b.c.d IS 'x';",
+    // collect statements
+    "COLLECT STATISTICS COLUMN (a) ON db.t;",
+    "COLLECT SUMMARY STATS ON t;",
+    "COLLECT STATS USING SAMPLE +10 PERCENT AND MAXVALUELENGTH 20 COLUMN (a, b) AS s ON t;",
+    "COLLECT STATS USING SAMPLE 10.0 PERCENT MAXVALUELENGTH -3 ON COLUMN (a) , COLUMN (b) ON t",
+    "COLLECT STATISTICS USING SAMPLE 10 PERCENT COLUMN (a) ON t;",
+    "COLLECT STATISTICS ON db.t COLUMN (a);",
+    "COLLECT STATISTICS ON ON t;",
+    "COLLECT STATISTICS ON , COLUMN (a) ON t;",
+    "COLLECT STATISTICS COLUMN (PARTITION) ON t;",
+    "COLLECT STATISTICS COLUMN (PARTITION) AS p ON t;",
+    "COLLECT STATISTICS COLUMN (PARTITION), COLUMN (PARTITION, a) ON t;",
+    "COLLECT STATISTICS COLUMN ((a), b (c)) ON t;",
+    "COLLECT STATISTICS COLUMN () ON t;",
+    "COLLECT STATISTICS COLUMN (a ON t;",
+    // extension annotations
+    "/*+ +a = 1 +b = 'x' */",
+    "/*++key=1*/;",
+    "/*+key=1*/",
+    "/*+ +a = 1, +b = 2 */",
+    "--+ +a = 1\r\n",
+    "--+ +a = 1 +b = 2\r\nDATABASE d;",
+    "--+ 'a' = true\r\n--+ U&'k' = FALSE\r\n--+ +f = 1.5\r\n--+ +g = -1\r\n--+ +h = .5",
+    "--+ +a = abc\r\n",
+    "--+ +a = 1e5\r\n",
+    "/*+ +a = 1e5 */",
+    // create statements and their head
+    "CREATE TABLE t (a INTEGER);",
+    "NONTEMPORAL CREATE MULTISET VOLATILE TABLE db.t (a INTEGER) ON COMMIT PRESERVE ROWS;",
+    "CREATE SET GLOBAL TEMPORARY TABLE t (a INTEGER) ON COMMIT DELETE ROWS",
+    "CREATE VOLATILE MULTISET TABLE t (a INTEGER);",
+    "CREATE TABLE t AS (SELECT 1);",
+    "CREATE TABLE Date (a INTEGER);",
+    // table options
+    "CREATE TABLE t, NO FALLBACK, NO BEFORE JOURNAL, NO AFTER JOURNAL, CHECKSUM = DEFAULT, "
+    "DEFAULT MERGEBLOCKRATIO (a INTEGER);",
+    "CREATE TABLE t, MAP = m1, COLOCATE USING g, FALLBACK PROTECTION, WITH JOURNAL TABLE = d.j, "
+    "LOG, NO LOG (a INTEGER);",
+    "CREATE TABLE t, DUAL BEFORE JOURNAL, JOURNAL, BEFORE JOURNAL, DUAL JOURNAL, AFTER JOURNAL, "
+    "LOCAL AFTER JOURNAL, NOT LOCAL AFTER JOURNAL, DUAL AFTER JOURNAL (a INTEGER);",
+    "CREATE TABLE t, CHECKSUM = OFF, CHECKSUM = ON, FREESPACE = 10 PERCENT, FREESPACE = 5, "
+    "MERGEBLOCKRATIO = 60 PERCENT, NO MERGEBLOCKRATIO (a INTEGER);",
+    "CREATE TABLE t, DATABLOCKSIZE = 100 BYTES, DATABLOCKSIZE = 2 KBYTES, DATABLOCKSIZE = 3 "
+    "KILOBYTES, DATABLOCKSIZE = 4, DATABLOCKSIZE = MAXIMUM DATABLOCKSIZE, DATABLOCKSIZE = MINIMUM "
+    "DATABLOCKSIZE, DATABLOCKSIZE = DEFAULT DATABLOCKSIZE (a INTEGER);",
+    "CREATE TABLE t, BLOCKCOMPRESSION = MANUAL, BLOCKCOMPRESSIONALGORITHM = ZLIB, "
+    "BLOCKCOMPRESSIONLEVEL = 6, NO FALLBACK (a INTEGER);",
+    "CREATE TABLE t, BLOCKCOMPRESSION = ALWAYS, BLOCKCOMPRESSIONLEVEL = DEFAULT (a INTEGER);",
+    "CREATE TABLE t, BLOCKCOMPRESSION = AUTOTEMP, BLOCKCOMPRESSIONALGORITHM = ELZS_H, "
+    "BLOCKCOMPRESSION = NEVER, BLOCKCOMPRESSIONALGORITHM = DEFAULT (a INTEGER);",
+    "CREATE TABLE t, BLOCKCOMPRESSION = DEFAULT, BLOCKCOMPRESSIONLEVEL = 1, "
+    "BLOCKCOMPRESSIONALGORITHM = ZLIB (a INTEGER);",
+    "CREATE TABLE t, WITH ISOLATED LOADING, WITH NO CONCURRENT ISOLATED LOADING FOR ALL, WITH "
+    "CONCURRENT ISOLATED LOADING FOR INSERT, WITH NO ISOLATED LOADING FOR NONE (a INTEGER);",
+    "CREATE TABLE t, MAXIMUM DATABLOCKSIZE (a INTEGER);",
+    "CREATE TABLE t, NO (a INTEGER);",
+    "CREATE TABLE t, WITH DEFAULT (a INTEGER);",
+    // column list
+    "CREATE TABLE t (a INTEGER --+ +column.a.key = 'x'\r\n, b INTEGER);",
+    "CREATE TABLE t (a INTEGER /*+ +k = 1 */, b INTEGER, /*+ +k = 2 */ );",
+    "CREATE TABLE t (/*+ +k = 1 */ /*+ +k = 2 */, a INTEGER);",
+    "CREATE TABLE t (a INTEGER, b INTEGER /*+ +k = 1 */);",
+    "CREATE TABLE t ();",
+    "CREATE TABLE t (a INTEGER,);",
+    "CREATE TABLE t (PERIOD FOR p (f, t2) AS VALIDTIME, PERIOD FOR q (f, t2) AS TRANSACTIONTIME, "
+    "v PERIOD(DATE));",
+    "CREATE TABLE t (PERIOD FOR p (f, t2) AS SOMETIME);",
+    // column attributes
+    "CREATE TABLE t (id INTEGER NOT NULL, name VARCHAR(100) CHARACTER SET LATIN NOT CASESPECIFIC "
+    "TITLE 'Name');",
+    "CREATE TABLE t (a CHAR(1) UC UPPERCASE CASESPECIFIC CS NOT CS FORMAT 'X(1)' NAMED n "
+    "WITH DEFAULT NULL);",
+    "CREATE TABLE t (a INTEGER DEFAULT 0, b INTEGER DEFAULT -1, c VARCHAR(1) DEFAULT 'x', d DATE "
+    "DEFAULT DATE '2000-01-01', e INTEGER DEFAULT NULL, f FLOAT DEFAULT 1.5, g TIMESTAMP DEFAULT "
+    "TIMESTAMP '2000-01-01 00:00:00', h CHAR DEFAULT U&'x');",
+    "CREATE TABLE t (a DATE DEFAULT CURRENT_DATE);",
+    "CREATE TABLE t (a INTEGER GENERATED ALWAYS AS IDENTITY);",
+    "CREATE TABLE t (a INTEGER AUTO COLUMN, b INTEGER NOT AUTO COLUMN, c JSON STORAGE FORMAT BSON, "
+    "d JSON STORAGE FORMAT UBJSON);",
+    "CREATE TABLE t (a INTEGER COMPRESS NULL, b INTEGER COMPRESS, c CHAR(1) COMPRESS ('a','b'), "
+    "d INTEGER NO COMPRESS, e DATE COMPRESS DATE '2000-01-01', f INTEGER COMPRESS 1 NOT NULL);",
+    "CREATE TABLE t (a TIMESTAMP COMPRESS TIMESTAMP '2000-01-01 00:00:00', b INTEGER COMPRESS -1, "
+    "c FLOAT COMPRESS 1.5, d CHAR COMPRESS 'x', e CHAR COMPRESS U&'y', f INTEGER COMPRESS NULL NULL);",
+    "CREATE TABLE t (a INTEGER COMPRESS ());",
+    "CREATE TABLE t (a INTEGER NOT FOO);",
+    // data types
+    "CREATE TABLE t (a BYTEINT, b SMALLINT, c INT, d INTEGER, e BIGINT, f DEC(5), g DECIMAL(18,2), "
+    "h NUMERIC(3,1), i NUMBER(10), j NUMBER, k FLOAT, l DOUBLE PRECISION, m REAL);",
+    "CREATE TABLE t (a DECIMAL);",
+    "CREATE TABLE t (a FLOAT(53));",
+    "CREATE TABLE t (a DECIMAL(1,2,3));",
+    "CREATE TABLE t (a BLOB, b BLOB(100), c BINARY LARGE OBJECT(1000), d BYTE, e BYTE(4), "
+    "f VARBYTE(100));",
+    "CREATE TABLE t (a DATE, b TIME, c TIME(6), d TIME WITH TIME ZONE, e TIME(0) WITH TIME ZONE, "
+    "f TIMESTAMP(6) WITH TIME ZONE, g TIMESTAMP WITH DEFAULT, h TIME WITH DEFAULT);",
+    "CREATE TABLE t (a INTERVAL YEAR, b INTERVAL YEAR(2) TO MONTH, c INTERVAL MONTH(3), "
+    "d INTERVAL DAY(2) TO SECOND, e INTERVAL DAY TO HOUR, f INTERVAL DAY TO MINUTE, g INTERVAL HOUR "
+    "TO MINUTE, h INTERVAL HOUR(1) TO SECOND, i INTERVAL MINUTE TO SECOND, j INTERVAL SECOND(2,6), "
+    "k INTERVAL SECOND(3), l INTERVAL SECOND, m INTERVAL MINUTE(4));",
+    "CREATE TABLE t (a INTERVAL DAY TO SECOND(6));",
+    "CREATE TABLE t (a PERIOD(DATE), b PERIOD(TIME), c PERIOD(TIME(2) WITH TIME ZONE), "
+    "d PERIOD(TIMESTAMP(6)), e PERIOD(TIMESTAMP WITH TIME ZONE));",
+    "CREATE TABLE t (a CHAR, b CHARACTER, c CHAR VARYING(20), d CHARACTER VARYING, e VARCHAR(10), "
+    "f LONG VARCHAR, g VARGRAPHIC(50), h LONG VARGRAPHIC, i CHAR(5) CHARACTER SET UNICODE);",
+    "CREATE TABLE t (a VARGRAPHIC);",
+    "CREATE TABLE t (a CLOB(1000) CHARACTER SET UNICODE, b CHARACTER LARGE OBJECT CHAR SET LATIN, "
+    "c CLOB, d CLOB CHARACTER SET GRAPHIC CHARACTER SET KANJISJIS);",
+    "CREATE TABLE t (a JSON(500) INLINE LENGTH 100, b SYSUDTLIB.JSON, c JSON, d JSON INLINE "
+    "LENGTH 5);",
+    "CREATE TABLE t (a CHARACTER SET LATIN);",
+    "CREATE TABLE t (Title INTEGER);",
+    "CREATE TABLE t (Value INTEGER);",
+    // indexes and the footer
+    "CREATE TABLE t (a INTEGER, b INTEGER) UNIQUE PRIMARY INDEX pk_name (a, b);",
+    "CREATE TABLE t (a INTEGER, d DATE) PRIMARY INDEX (a) PARTITION BY RANGE_N(d BETWEEN DATE "
+    "'2000-01-01' AND DATE '2030-12-31' EACH INTERVAL '1' DAY);",
+    "CREATE TABLE t (a INTEGER) PRIMARY INDEX (a) PARTITION BY d;",
+    "CREATE TABLE t (a INTEGER) PRIMARY INDEX (a) PARTITION BY CASE_N(a < 1, NO CASE) "
+    "INDEX i (a) ORDER BY VALUES (a), UNIQUE INDEX (a) INDEX (a) ORDER BY HASH (a, a);",
+    "CREATE TABLE t (a INTEGER) PRIMARY INDEX (a) PARTITION BY (RANGE_N(a BETWEEN 1 AND 10 EACH 1),"
+    " CASE_N((a) > (1)));",
+    "CREATE TABLE t (a INTEGER) PRIMARY INDEX (a) PARTITION BY COLUMN;",
+    "CREATE TABLE t (a INTEGER) PRIMARY AMP INDEX (a);",
+    "CREATE TABLE t (a INTEGER) NO PRIMARY INDEX; DATABASE d;",
+    "CREATE TABLE t (a INTEGER) ON COMMIT PRESERVE ROWS PRIMARY INDEX (a);",
+    "CREATE TABLE t (a INTEGER) PRIMARY INDEX ();",
+    "CREATE TABLE t (a INTEGER) , PRIMARY INDEX (a) , INDEX (a);",
+    "CREATE TABLE t (a INTEGER) UNIQUE (a);",
+    // brackets everywhere tokens may stand
+    "CREATE TABLE t (a CHAR COMPRESS (';', /*+, */, --+, 'U', DATE, |, <, >, =, *, +1, ., 5, 1.5));",
+    "CREATE TABLE t (a INTEGER COMPRESS ((1), ((2)), (3) 4 (5)));",
+    "CREATE TABLE t (a INTEGER COMPRESS ((1));",
+    "CREATE TABLE t (a INTEGER COMPRESS (1)));",
+    // lexer errors before, inside and after what the parser reads
+    "DATABASE a; DATABASE \"b\";",
+    "DATABASE a; INSERT \"b\";",
+    "DATABASE a; \"b\"",
+    "DATABASE a \"b\"",
+    "DATABASE a; 'unclosed",
+    "COLLECT STATS ON t # x",
+    "COLLECT STATS ON t ; # x",
+    "COLLECT STATS ON t . # x",
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Generated workloads in a fresh directory; empty when the generator cannot run here.
+std::vector<std::string> generatedWorkloads() {
+  const fs::path generator = "../shared/bench/gen_ddl.py";
+  std::vector<std::string> scripts;
+  if (!fs::exists(generator)) {
+    std::printf("[  SKIPPED ] workloads: %s not found\n", generator.c_str());
+    return scripts;
+  }
+  fs::path dir = fs::temp_directory_path() / ("fast_parser_diff_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Spec {
+    int seed;
+    int errors;
+  };
+  for (Spec spec : {Spec{1, 0}, Spec{2, 0}, Spec{3, 30}, Spec{4, 30}}) {
+    std::string seed = std::to_string(spec.seed);
+    fs::path out = dir / ("w" + seed + ".sql");
+    std::string command = "python3 ";
+    command += generator.string();
+    command += " --size-mb 1 --seed ";
+    command += seed;
+    if (spec.errors > 0) {
+      command += " --errors ";
+      command += std::to_string(spec.errors);
+    }
+    command += " --out ";
+    command += out.string();
+    command += " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0 || !fs::exists(out)) {
+      std::printf("[  SKIPPED ] workloads: the generator failed\n");
+      break;
+    }
+    scripts.push_back(readFile(out));
+  }
+  fs::remove_all(dir);
+  return scripts;
+}
+
+std::vector<std::string> realScripts() {
+  const fs::path dir = "../shared/corpus/real";
+  std::vector<std::string> scripts;
+  if (!fs::is_directory(dir)) {
+    std::printf("[  SKIPPED ] real scripts: %s not found\n", dir.c_str());
+    return scripts;
+  }
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& path : paths) scripts.push_back(readFile(path));
+  return scripts;
+}
+
+// Pieces of a long script that hold a few statements each, cut at the start of a line.
+std::vector<std::string> excerpts(const std::string& script, size_t count, std::mt19937& rng) {
+  std::vector<std::string> pieces;
+  if (script.empty()) return pieces;
+  for (size_t i = 0; i < count; ++i) {
+    size_t from = std::uniform_int_distribution<size_t>(0, script.size() - 1)(rng);
+    from = script.find("\nCREATE", from);
+    if (from == std::string::npos) from = 0; else ++from;
+    size_t length = std::uniform_int_distribution<size_t>(300, 3000)(rng);
+    size_t to = script.find('\n', std::min(script.size(), from + length));
+    pieces.push_back(script.substr(from, to == std::string::npos ? std::string::npos : to - from));
+  }
+  return pieces;
+}
+
+// ---- Mutations -----------------------------------------------------------------------------
+
+const char* const kInsertions[] = {
+    ";", ".", ",", "(", ")", "=", "/*+", "*/", "--+", "U", "&", "'x'", "5", "+5", "1.5", "+key",
+    "name", "CREATE", "TABLE", "DATABASE", "COLLECT", "COMMENT", "ON", "IS", "COLUMN", "NOT",
+    "NULL", "COMPRESS", "DEFAULT", "WITH", "TIME", "ZONE", "CHARACTER", "SET", "LATIN", "PRIMARY",
+    "UNIQUE", "INDEX", "PARTITION", "BY", "AS", "PERIOD", "FOR", "NO", "DUAL", "JOURNAL", "AFTER",
+    "BEFORE", "LOCAL", "FALLBACK", "BLOCKCOMPRESSIONLEVEL", "BLOCKCOMPRESSIONALGORITHM", "LARGE",
+    "OBJECT", "VARYING", "NUMBER", "INTEGER", "DECIMAL", "SECOND", "TO", "AND", "SAMPLE",
+    "PERCENT", "INSERT", "NONTEMPORAL", "\"", "#", "-- c\r\n", "/* c */", "\r\n",
+};
+
+// A few token-level edits of `source`: tokens deleted, duplicated, swapped or replaced, keywords
+// and punctuation inserted, brackets dropped or added.
+std::string mutate(const std::string& source, std::mt19937& rng) {
+  std::vector<Token> tokens = LexAll(source, nullptr);
+  std::vector<std::string> texts;
+  std::vector<size_t> visible;  // indexes into texts of default-channel tokens
+  for (const Token& t : tokens) {
+    if (t.type == kEOF) break;
+    if (t.channel == kDefaultChannel) visible.push_back(texts.size());
+    texts.emplace_back(t.text(source));
+  }
+  if (visible.empty()) {
+    std::string out = kInsertions[rng() % std::size(kInsertions)];
+    out += source;
+    return out;
+  }
+  int edits = 1 + static_cast<int>(rng() % 3);
+  for (int e = 0; e < edits; ++e) {
+    size_t at = visible[rng() % visible.size()];
+    size_t other = visible[rng() % visible.size()];
+    switch (rng() % 7) {
+      case 0:
+        texts[at].clear();
+        break;
+      case 1: {
+        std::string copy = texts[at];
+        texts[at] += ' ';
+        texts[at] += copy;
+        break;
+      }
+      case 2:
+        std::swap(texts[at], texts[other]);
+        break;
+      case 3:
+      case 4:
+        texts[at].insert(0, 1, ' ');
+        texts[at].insert(0, kInsertions[rng() % std::size(kInsertions)]);
+        break;
+      case 5: {
+        // Unbalance brackets: drop one, or add one of either kind.
+        std::vector<size_t> brackets;
+        for (size_t v : visible) {
+          if (texts[v] == "(" || texts[v] == ")") brackets.push_back(v);
+        }
+        if (!brackets.empty() && rng() % 2 == 0) {
+          texts[brackets[rng() % brackets.size()]].clear();
+        } else {
+          texts[at].insert(0, rng() % 2 ? "( " : ") ");
+        }
+        break;
+      }
+      default:
+        texts[at] = texts[other];
+        break;
+    }
+  }
+  std::string out;
+  for (const std::string& t : texts) out += t;
+  return out;
+}
+
+// ---- Tests ---------------------------------------------------------------------------------
+
+TEST(FastParserDiff, GrammarCases) {
+  Tally tally;
+  for (const char* script : kGrammarCases) checkScript(script, "grammar case", tally);
+  // The table holds both kinds; a parser that accepts or refuses everything fails here.
+  EXPECT_GT(tally.agreedClean, 50);
+  EXPECT_GT(tally.agreedFailing, 30);
+}
+
+TEST(FastParserDiff, RealScripts) {
+  Tally tally;
+  std::vector<std::string> scripts = realScripts();
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    checkScript(scripts[i], "real script " + std::to_string(i), tally);
+  }
+  std::printf("real scripts: %d accepted by both, %d refused by both\n", tally.agreedClean,
+              tally.agreedFailing);
+}
+
+TEST(FastParserDiff, GeneratedWorkloads) {
+  Tally tally;
+  std::vector<std::string> scripts = generatedWorkloads();
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    checkScript(scripts[i], "workload " + std::to_string(i), tally);
+  }
+  if (scripts.size() == 4) {
+    EXPECT_EQ(tally.agreedClean, 2);    // the two clean workloads
+    EXPECT_EQ(tally.agreedFailing, 2);  // the two with errors
+  }
+}
+
+TEST(FastParserDiff, Mutations) {
+  std::mt19937 rng(20240601);
+  std::vector<std::string> bases(std::begin(kGrammarCases), std::end(kGrammarCases));
+  for (const std::string& script : realScripts()) {
+    for (std::string& piece : excerpts(script, 4, rng)) bases.push_back(std::move(piece));
+  }
+  for (const std::string& script : generatedWorkloads()) {
+    for (std::string& piece : excerpts(script, 25, rng)) bases.push_back(std::move(piece));
+  }
+  constexpr int kMutationsPerBase = 12;
+  constexpr int kMaxFailures = 10;
+  Tally tally;
+  int failures = 0;
+  for (size_t b = 0; b < bases.size() && failures < kMaxFailures; ++b) {
+    for (int m = 0; m < kMutationsPerBase && failures < kMaxFailures; ++m) {
+      std::string script = mutate(bases[b], rng);
+      std::string label = "mutation " + std::to_string(m) + " of base " + std::to_string(b);
+      if (!checkScript(script, label, tally)) ++failures;
+    }
+  }
+  std::printf("mutations: %d accepted by both, %d refused by both, %d skipped\n",
+              tally.agreedClean, tally.agreedFailing, tally.skipped);
+  EXPECT_GT(tally.agreedClean, 100);
+  EXPECT_GT(tally.agreedFailing, 1000);
+}
+
+}  // namespace
+}  // namespace grammar

@@ -1,0 +1,84 @@
+// The hand-written lexer of the TeradataStatement grammar: cuts a UTF-8 DDL text into the
+// tokens of the grammar's vocabulary (both channels) on demand, with positions in code points,
+// and reports the characters no token matches the way the ANTLR lexer runtime does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pkg/metadata/grammar/token.h"
+#include "pkg/metadata/grammar/vocabulary.h"
+
+namespace grammar {
+
+/// Receives one recognition error: position of the failed token's start and the message.
+using LexerErrorHandler =
+    std::function<void(int32_t line, int32_t column, std::string_view message)>;
+
+class Lexer {
+ public:
+  /// `text` must outlive the lexer. Ill-formed UTF-8 is read as U+FFFD, one per maximal
+  /// ill-formed subsequence; token texts still refer to the bytes as written.
+  explicit Lexer(std::string_view text);
+  /// Errors are appended to `*errors` as "line L:C message\n" lines, in order.
+  Lexer(std::string_view text, std::string* errors);
+
+  /// Replaces the error destination (the string of the constructor included).
+  void SetErrorHandler(LexerErrorHandler handler);
+
+  /// The next token of either channel; after the last one the end-of-input token, forever.
+  /// Recognition errors met on the way are reported before this returns.
+  Token Next();
+
+  std::string_view text() const { return text_; }
+  /// Code-point index, line and column of the next character to be read.
+  int64_t position() const { return cp_; }
+  int32_t line() const { return line_; }
+  int32_t column() const { return static_cast<int32_t>(cp_ - lineStartCp_); }
+  int64_t errorCount() const { return errorCount_; }
+
+ private:
+  bool lexToken(Token& tok);
+  bool lexSlow(Token& tok);
+  bool lexString(Token& tok);
+  bool finish(Token& tok, int32_t type, int32_t channel, const char* end);
+  bool finishSpan(Token& tok, int32_t type, int32_t channel, const char* end);
+  void advanceTo(const char* end);
+  void reportError(const char* end);
+  const char* findLineEnd(const char* from);
+  const char* findCommentClose(const char* from);
+
+  std::string_view text_;
+  const char* p_;
+  const char* end_;
+  int64_t cp_ = 0;
+  int64_t lineStartCp_ = 0;
+  int32_t line_ = 1;
+  int64_t tokenIndex_ = 0;
+  int64_t errorCount_ = 0;
+  // From where on a line feed, or a "*/", is known not to occur (the end of the text until a
+  // search finds none), so an unclosed comment opener repeated many times does not rescan
+  // the rest of the text each time.
+  const char* noLineEndFrom_;
+  const char* noCommentCloseFrom_;
+  std::string* errors_ = nullptr;
+  LexerErrorHandler handler_;
+};
+
+/// Every token of `text` up to and including the end-of-input token, in one go; errors are
+/// appended to `*errors` (when given) as by the lexer above.
+std::vector<Token> LexAll(std::string_view text, std::string* errors);
+
+/// The message of a recognition error over the characters `failed`, as written.
+std::string TokenRecognitionError(std::string_view failed);
+
+/// `text` with each maximal ill-formed UTF-8 subsequence replaced by U+FFFD.
+std::string ReplaceIllFormedUtf8(std::string_view text);
+
+/// Byte length of the code point (or of the maximal ill-formed subsequence) at `p`, p < end.
+int Utf8SequenceLength(const char* p, const char* end);
+
+}  // namespace grammar

@@ -1,0 +1,319 @@
+// The hand-written lexer against the lexer that ANTLR generates from the grammar: the same
+// tokens (type, channel, text, line, column, start, stop) and the same error lines at the same
+// moments, over hand-picked inputs, the real-world corpus, generated workloads and random
+// mutations of them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "antlr4-runtime.h"
+#include "pkg/metadata/grammar/lexer.h"
+#include "TeradataStatementLexer.h"
+
+namespace grammar {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename... Parts>
+std::string concat(const Parts&... parts) {
+  std::ostringstream os;
+  (os << ... << parts);
+  return os.str();
+}
+
+// The code points of `text` as the lexer reads them: U+FFFD for each maximal ill-formed
+// subsequence. The runtime's own UTF-8 reader would throw on those and drop a byte-order mark.
+std::u32string codePoints(std::string_view text) {
+  std::u32string out;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    int n = Utf8SequenceLength(p, end);
+    auto b = [&](int i) { return static_cast<char32_t>(static_cast<uint8_t>(p[i])); };
+    char32_t c = 0xFFFD;
+    if (b(0) < 0x80) {
+      c = b(0);
+    } else if (n == 2 && b(0) < 0xE0) {
+      c = (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    } else if (n == 3 && b(0) < 0xF0) {
+      c = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    } else if (n == 4) {
+      c = (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+    }
+    out += c;
+    p += n;
+  }
+  return out;
+}
+
+class CodePointStream : public antlr4::ANTLRInputStream {
+ public:
+  explicit CodePointStream(std::u32string data) {
+    _data = std::move(data);
+    p = 0;
+    name = "<empty>";
+  }
+};
+
+// Error texts as written, like our lexer's (the runtime escapes line ends and tabs).
+class ReferenceLexer : public tdparser::TeradataStatementLexer {
+ public:
+  using TeradataStatementLexer::TeradataStatementLexer;
+  std::string getErrorDisplay(const std::string& s) override { return s; }
+};
+
+class CollectingListener : public antlr4::BaseErrorListener {
+ public:
+  void syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line, size_t column,
+                   const std::string& msg, std::exception_ptr) override {
+    lines += concat("line ", line, ":", column, " ", msg, "\n");
+  }
+  std::string lines;
+};
+
+std::string escapeForReport(std::string_view s, size_t limit = 300) {
+  std::string out;
+  for (char c : s.substr(0, limit)) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      out += c;
+    }
+  }
+  if (s.size() > limit) out += "...";
+  return out;
+}
+
+std::string describe(int64_t type, int64_t channel, std::string_view text, int64_t line,
+                     int64_t column, int64_t start, int64_t stop) {
+  std::ostringstream os;
+  os << "type=" << type << " channel=" << channel << " line=" << line << " column=" << column
+     << " start=" << start << " stop=" << stop << " text='" << escapeForReport(text, 80) << "'";
+  return os.str();
+}
+
+// Compares the two lexers over `text`; on the first difference records a failure naming
+// `what` and returns false.
+bool sameTokens(std::string_view original, const std::string& what) {
+  // A buffer of exactly the text's size, so that a sanitizer sees any read past its end.
+  std::vector<char> exact(original.begin(), original.end());
+  std::string_view text(exact.data(), exact.size());
+  CodePointStream input(codePoints(text));
+  ReferenceLexer reference(&input);
+  CollectingListener listener;
+  reference.removeErrorListeners();
+  reference.addErrorListener(&listener);
+
+  std::string errors;
+  Lexer lexer(text, &errors);
+  for (int64_t i = 0;; ++i) {
+    std::unique_ptr<antlr4::Token> want = reference.nextToken();
+    Token got = lexer.Next();
+    std::string gotText = ReplaceIllFormedUtf8(got.text(text));
+    int64_t wantType = want->getType() == antlr4::Token::EOF ? kEOF : int64_t(want->getType());
+    std::string w = describe(wantType, int64_t(want->getChannel()), want->getText(),
+                             int64_t(want->getLine()), int64_t(want->getCharPositionInLine()),
+                             int64_t(want->getStartIndex()), int64_t(want->getStopIndex()));
+    std::string g = describe(got.type, got.channel, gotText, got.line, got.column, got.start,
+                             got.stop);
+    if (w != g || listener.lines != errors) {
+      ADD_FAILURE() << what << ": token " << i << " differs\n  antlr: " << w
+                    << "\n  ours:  " << g << "\n  antlr errors:\n"
+                    << listener.lines << "  our errors:\n"
+                    << errors << "  input:\n"
+                    << escapeForReport(text);
+      return false;
+    }
+    if (got.type == kEOF) return true;
+  }
+}
+
+// Inputs that probe each rule's edges; each also runs with CR LF line ends and at the end of
+// a longer text.
+const char* const kEdgeCases[] = {
+    "",
+    "CREATE create CrEaTe CREATED create_x CASE_N case_n Case_n",
+    "Title Year Date Load Identity kanji1 KANJI2 elzs_h SYSUDTLIB zone",
+    "U u UC U1 U& U&'x' Uc _U U_",
+    "5 -5 +5 *5 /5 5. .5 1..2 -.5 1.5e3 1.2.3 ..5 5.. 5...5",
+    "+abc +5x +column.name.key +5 +5.5 +5. +5.5. +.5 +- + +: +5:x ++5 +-5",
+    "'it''s' '' '''' 'a'b' 'x\r\ny' 'x\ny' 'x\ry'",
+    "'unclosed\r\nto the end",
+    "'it''s",
+    "'a\rb' c",
+    "'a\r",
+    "'ab'\rc",
+    "'ab''\r\n",
+    "/*+abc */ /* +abc */ /*+",
+    "/**/",
+    "/***/",
+    "/**/ x */",
+    "/*/*/ */",
+    "/*",
+    "/* a",
+    "/**/ /* x",
+    "*/ */5 **/ * /",
+    "--\r\nx",
+    "-- c\r\n--- d\r\n",
+    "--\nx\ny",
+    "--\n",
+    "-- last",
+    "--",
+    "--5",
+    "-",
+    "--+ +column.id.rule_x = 'abc'\r\n",
+    "-- + x\r\n",
+    "--+",
+    "\t \t\r\n\n",
+    "a\rb",
+    "a\r",
+    "\r",
+    "\r\r\n",
+    "\"name\"",
+    "#$!%?\\[]{}\f@~^`",
+    "é1 ß \xE2\x82\xAC \xF0\x9F\x98\x80",
+    "\x80 \xE2\x82x \xE0\x80 \xF0\x9F\x98 \xFF \xC3'x' \xED\xA0\x80",
+    "/*\xE2\x82\xAC\xE2*/\x80",
+    "-- \xE2\n",
+    "\xEF\xBB\xBF" "CREATE",
+    "( ) ; , | & < > =",
+    "CREATE TABLE db.t (c1 INTEGER NOT NULL, c2 VARCHAR(10) CHARACTER SET LATIN) "
+    "PRIMARY INDEX (c1);\r\n/*+ +column.c1.key = 'v' */\r\n--+ +table.key = 1\r\n",
+};
+
+TEST(LexerDiff, EdgeCases) {
+  for (const char* c : kEdgeCases) {
+    std::string text = c;
+    sameTokens(text, "edge case");
+    std::string crlf;
+    for (char ch : text) {
+      if (ch == '\n') crlf += '\r';
+      crlf += ch;
+    }
+    sameTokens(crlf, "edge case with CR LF");
+    sameTokens("CREATE TABLE x (\r\n  a INT) ;\r\n" + text, "edge case after a statement");
+  }
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream os;
+  os << in.rdbuf();
+  return os.str();
+}
+
+std::vector<std::string> corpusFiles() {
+  std::vector<std::string> texts;
+  fs::path dir = "../shared/corpus/real";
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return texts;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const auto& p : paths) texts.push_back(readFile(p));
+  return texts;
+}
+
+TEST(LexerDiff, RealCorpus) {
+  std::vector<std::string> texts = corpusFiles();
+  if (texts.empty()) GTEST_SKIP() << "no corpus at ../shared/corpus/real";
+  for (size_t i = 0; i < texts.size(); ++i) {
+    sameTokens(texts[i], concat("corpus file ", i));
+  }
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "lexer_diff_XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A generated workload, or empty when the generator cannot run here.
+std::string generatedWorkload(const TempDir& dir, int seed, const std::string& extra) {
+  fs::path generator = "../shared/bench/gen_ddl.py";
+  if (dir.path().empty() || !fs::exists(generator)) return {};
+  fs::path out = dir.path() / concat("w", seed, ".sql");
+  std::string command = concat("python3 ", generator.string(), " --size-mb 1 --seed ", seed, " ",
+                               extra, " --out ", out.string());
+  if (std::system(command.c_str()) != 0) return {};
+  return readFile(out);
+}
+
+TEST(LexerDiff, GeneratedWorkloads) {
+  TempDir dir;
+  std::string clean = generatedWorkload(dir, 7, "");
+  std::string withErrors = generatedWorkload(dir, 11, "--errors 20");
+  if (clean.empty() || withErrors.empty()) GTEST_SKIP() << "workload generator not available";
+  sameTokens(clean, "generated workload");
+  sameTokens(withErrors, "generated workload with errors");
+}
+
+// Random edits of small texts, aimed at the places where token rules meet.
+TEST(LexerDiff, RandomMutations) {
+  std::vector<std::string> seeds(std::begin(kEdgeCases), std::end(kEdgeCases));
+  for (const std::string& text : corpusFiles()) {
+    // Slices of real files keep each case small.
+    for (size_t at = 0; at < text.size(); at += 1500) seeds.push_back(text.substr(at, 600));
+  }
+  const std::string_view pieces[] = {
+      "'",   "''",  "/*",   "*/",   "/*+", "--",   "--+", "\r",  "\n",  "\r\n", "/**/",
+      "é",   "\xE2\x82", "\x80", "+",  "-",  "*",   "/",   ".",   "..",  "5",    "12",
+      "U",   "u",   "_",    "a",    " ",   "\t",  "\"",  "#",   ":",   "+x",  "+5.",
+      "\xF0\x9F\x98\x80", "CREATE", "create", "case_n", "'it''s'", "(", ")", ";", ",",
+  };
+  std::mt19937 rng(20240611);
+  auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  const int kRounds = 4000;
+  int failures = 0;
+  for (int round = 0; round < kRounds && failures < 5; ++round) {
+    std::string text = seeds[pick(seeds.size())];
+    int edits = 1 + static_cast<int>(pick(6));
+    for (int e = 0; e < edits; ++e) {
+      size_t at = text.empty() ? 0 : pick(text.size() + 1);
+      switch (pick(5)) {
+        case 0:
+        case 1:
+          text.insert(at, pieces[pick(std::size(pieces))]);
+          break;
+        case 2:
+          text.insert(at, 1, static_cast<char>(pick(256)));
+          break;
+        case 3:
+          if (!text.empty() && at < text.size()) text.erase(at, 1 + pick(4));
+          break;
+        default:
+          if (text.size() >= 2) std::swap(text[pick(text.size())], text[pick(text.size())]);
+          break;
+      }
+    }
+    if (!sameTokens(text, concat("mutation round ", round))) ++failures;
+  }
+}
+
+}  // namespace
+}  // namespace grammar

@@ -1,0 +1,160 @@
+#include "pkg/metadata/grammar/tree.h"
+
+#include <utility>
+
+namespace grammar {
+
+Tree::Tree(std::string_view source, std::vector<Token> tokens)
+    : source_(source), tokens_(std::move(tokens)) {}
+
+int32_t Tree::add(Node node) {
+  node.parent = open_.empty() ? -1 : open_.back();
+  auto index = static_cast<int32_t>(nodes_.size());
+  node.end = index + 1;
+  nodes_.push_back(node);
+  return index;
+}
+
+int32_t Tree::OpenRule(Rule rule, int32_t firstToken) {
+  Node node;
+  node.kind = NodeKind::kRule;
+  node.rule = rule;
+  node.token = firstToken;
+  int32_t index = add(node);
+  open_.push_back(index);
+  return index;
+}
+
+void Tree::CloseRule(int32_t lastToken) {
+  if (open_.empty()) return;
+  Node& node = nodes_[static_cast<size_t>(open_.back())];
+  node.lastToken = lastToken;
+  node.end = static_cast<int32_t>(nodes_.size());
+  open_.pop_back();
+}
+
+void Tree::AddTerminal(int32_t token) {
+  Node node;
+  node.kind = NodeKind::kTerminal;
+  node.token = token;
+  add(node);
+}
+
+void Tree::AddError(int32_t token) {
+  Node node;
+  node.kind = NodeKind::kError;
+  node.token = token;
+  add(node);
+}
+
+void Tree::AddConjured(const Token& token, std::string text) {
+  Node node;
+  node.kind = NodeKind::kConjured;
+  node.token = static_cast<int32_t>(conjured_.size());
+  conjured_.push_back(token);
+  conjuredText_.push_back(std::move(text));
+  add(node);
+}
+
+Context Tree::Root() const { return Context(this, 0); }
+
+Context Tree::At(int32_t index) const { return Context(this, index); }
+
+const Token& Tree::TokenOf(int32_t index) const {
+  const Node& n = node(index);
+  if (n.kind == NodeKind::kConjured) return conjured_[static_cast<size_t>(n.token)];
+  return tokens_[static_cast<size_t>(n.token)];
+}
+
+std::string_view Tree::LeafText(int32_t index) const {
+  const Node& n = node(index);
+  if (n.kind == NodeKind::kConjured) return conjuredText_[static_cast<size_t>(n.token)];
+  return tokens_[static_cast<size_t>(n.token)].text(source_);
+}
+
+std::string Tree::Text(int32_t index) const {
+  const Node& n = node(index);
+  if (n.kind != NodeKind::kRule) return std::string(LeafText(index));
+  // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.
+  std::string text;
+  for (int32_t i = index + 1; i < n.end; ++i) {
+    if (nodes_[static_cast<size_t>(i)].kind != NodeKind::kRule) text += LeafText(i);
+  }
+  return text;
+}
+
+int64_t Tree::StartIndex(int32_t index) const {
+  const Node& n = node(index);
+  if (n.kind != NodeKind::kRule) return TokenOf(index).start;
+  if (n.token < 0) return -1;
+  return tokens_[static_cast<size_t>(n.token)].start;
+}
+
+int64_t Tree::StopIndex(int32_t index) const {
+  const Node& n = node(index);
+  if (n.kind != NodeKind::kRule) return TokenOf(index).stop;
+  if (n.lastToken < 0) return -1;
+  return tokens_[static_cast<size_t>(n.lastToken)].stop;
+}
+
+const Token& Context::GetStart() const {
+  const Node& n = node();
+  if (n.kind != NodeKind::kRule) return tree_->TokenOf(index_);
+  return tree_->tokens()[static_cast<size_t>(n.token)];
+}
+
+const Token& Context::GetStop() const {
+  const Node& n = node();
+  if (n.kind != NodeKind::kRule) return tree_->TokenOf(index_);
+  int32_t last = n.lastToken >= 0 ? n.lastToken : n.token;
+  return tree_->tokens()[static_cast<size_t>(last)];
+}
+
+Context Context::Parent() const {
+  int32_t parent = node().parent;
+  return parent < 0 ? Context() : Context(tree_, parent);
+}
+
+int32_t Context::ChildCount() const {
+  int32_t count = 0;
+  int32_t end = node().end;
+  for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) ++count;
+  return count;
+}
+
+Context Context::Child(int32_t i) const {
+  int32_t end = node().end;
+  for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) {
+    if (i-- == 0) return Context(tree_, c);
+  }
+  return Context();
+}
+
+Context Context::Child(Rule rule, int32_t i) const {
+  int32_t end = node().end;
+  for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) {
+    const Node& child = tree_->node(c);
+    if (child.kind == NodeKind::kRule && child.rule == rule && i-- == 0) return Context(tree_, c);
+  }
+  return Context();
+}
+
+Context Context::Terminal(int32_t tokenType, int32_t i) const {
+  int32_t end = node().end;
+  for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) {
+    const Node& child = tree_->node(c);
+    if (child.kind == NodeKind::kTerminal && tree_->TokenOf(c).type == tokenType && i-- == 0) {
+      return Context(tree_, c);
+    }
+  }
+  return Context();
+}
+
+std::vector<Context> Context::Children() const {
+  std::vector<Context> children;
+  int32_t end = node().end;
+  for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) children.emplace_back(tree_, c);
+  return children;
+}
+
+}  // namespace grammar

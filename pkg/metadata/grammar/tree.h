@@ -1,0 +1,136 @@
+// The parse tree of one script, independent of the parser that built it: a flat pre-order array of
+// rule, terminal and error nodes over the token array. Both the fast parser and the adapter from
+// the generated parser build it with OpenRule / AddTerminal / CloseRule; the listener reads it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pkg/metadata/grammar/rules.h"
+#include "pkg/metadata/grammar/token.h"
+
+namespace grammar {
+
+enum class NodeKind : uint8_t {
+  kRule,
+  kTerminal,  // a token the rule matched
+  kError,     // a token that error recovery consumed
+  kConjured,  // a token that error recovery assumed missing; its text is e.g. "<missing ')'>"
+};
+
+struct Node {
+  int32_t parent = -1;  // node index; -1 for a root
+  int32_t end = 0;      // one past the last node of this node's subtree
+  /// Rule: its first token. Terminal and error: the token. Conjured: index into the tree's
+  /// conjured tokens.
+  int32_t token = -1;
+  /// Rule: its last token (inclusive); below `token` for a rule that matched nothing, -1 when no
+  /// token stands before the rule.
+  int32_t lastToken = -1;
+  Rule rule = Rule::Program;  // rule nodes only
+  NodeKind kind = NodeKind::kRule;
+};
+
+class Context;
+
+class Tree {
+ public:
+  /// The tree refers to `source` (which must outlive it) and owns the token array of all
+  /// channels, indexed by Token::index.
+  Tree(std::string_view source, std::vector<Token> tokens);
+
+  /// Room for `nodes` nodes, for a builder that can estimate how many it will add: the node array
+  /// of a large script is then neither copied as it grows nor touched before it is filled.
+  void Reserve(size_t nodes) { nodes_.reserve(nodes); }
+
+  // Building, in input order. A rule stays open until its CloseRule; nodes added meanwhile are
+  // its descendants.
+  int32_t OpenRule(Rule rule, int32_t firstToken);
+  void CloseRule(int32_t lastToken);
+  void AddTerminal(int32_t token);
+  void AddError(int32_t token);
+  /// A token that error recovery assumed: it has no place in the token array, so the tree keeps
+  /// the token (type, line, column; start and stop -1) and its text.
+  void AddConjured(const Token& token, std::string text);
+
+  int32_t size() const { return static_cast<int32_t>(nodes_.size()); }
+  bool empty() const { return nodes_.empty(); }
+  const Node& node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
+  const std::vector<Node>& nodes() const { return nodes_; }
+  const std::vector<Token>& tokens() const { return tokens_; }
+  std::string_view source() const { return source_; }
+
+  /// The root of the tree (node 0); only meaningful when the tree is not empty.
+  Context Root() const;
+  Context At(int32_t index) const;
+
+  /// The token of a terminal, error or conjured node.
+  const Token& TokenOf(int32_t index) const;
+  /// The text of a terminal, error or conjured node as written ("<EOF>" for the end of input).
+  std::string_view LeafText(int32_t index) const;
+  /// The texts of all leaves below the node joined with nothing between them; a leaf's own text.
+  std::string Text(int32_t index) const;
+  /// Code-point index of the node's first character; -1 where there is none.
+  int64_t StartIndex(int32_t index) const;
+  /// Code-point index of the node's last character (inclusive); -1 where there is none.
+  int64_t StopIndex(int32_t index) const;
+
+ private:
+  int32_t add(Node node);
+
+  std::string_view source_;
+  std::vector<Token> tokens_;
+  std::vector<Node> nodes_;
+  std::vector<int32_t> open_;  // the rules being built, innermost last
+  std::vector<Token> conjured_;
+  std::vector<std::string> conjuredText_;
+};
+
+/// A handle on one node of a tree, as the listener receives it. Cheap to copy; valid as long as
+/// the tree object stays where it is (moving the tree invalidates handles). A default-made or
+/// not-found handle is empty (false).
+class Context {
+ public:
+  Context() = default;
+  Context(const Tree* tree, int32_t index) : tree_(tree), index_(index) {}
+
+  explicit operator bool() const { return tree_ != nullptr && index_ >= 0; }
+  const Tree& tree() const { return *tree_; }
+  int32_t index() const { return index_; }
+  const Node& node() const { return tree_->node(index_); }
+
+  NodeKind kind() const { return node().kind; }
+  bool IsRule() const { return kind() == NodeKind::kRule; }
+  bool IsTerminal() const { return kind() == NodeKind::kTerminal; }
+  bool IsError() const { return kind() == NodeKind::kError || kind() == NodeKind::kConjured; }
+  Rule rule() const { return node().rule; }
+
+  std::string GetText() const { return tree_->Text(index_); }
+  int64_t StartIndex() const { return tree_->StartIndex(index_); }
+  int64_t StopIndex() const { return tree_->StopIndex(index_); }
+  /// The rule's first token, or the leaf's own token.
+  const Token& GetStart() const;
+  /// The rule's last token, or the leaf's own token; for a rule that matched nothing this is the
+  /// token before it, or the rule's first token where there is none before.
+  const Token& GetStop() const;
+  /// Terminal, error and conjured nodes only.
+  const Token& GetSymbol() const { return tree_->TokenOf(index_); }
+
+  Context Parent() const;
+  int32_t ChildCount() const;
+  /// The i-th child of any kind, or an empty handle.
+  Context Child(int32_t i) const;
+  /// The i-th child that is an application of `rule`, or an empty handle.
+  Context Child(Rule rule, int32_t i = 0) const;
+  /// The i-th terminal child of the token type, or an empty handle.
+  Context Terminal(int32_t tokenType, int32_t i = 0) const;
+  std::vector<Context> Children() const;
+
+ private:
+  const Tree* tree_ = nullptr;
+  int32_t index_ = -1;
+};
+
+}  // namespace grammar

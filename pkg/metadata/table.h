@@ -1,0 +1,137 @@
+// The table record: one per CREATE TABLE statement of a script, with its columns and its
+// extension parts, and the writer of a list of tables as the tool's JSON output.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lib/ombrix/ombrix.h"
+#include "pkg/jsonw/jsonw.h"
+#include "pkg/metadata/column.h"
+#include "pkg/orderedmap/map.h"
+
+namespace metadata {
+
+/// Change-data-capture attributes of a table.
+struct CDCTableExt {
+  std::string CdcSrcSystemName;
+  std::string CdcOwnerSchema;
+  std::string CdcSourceTable;
+  bool CdcVdDeltaProcessing = false;
+  std::string CdcVdDeltaSourceCol;
+  std::string CdcVdDeltaTargetCol;
+  std::string CdcReplicat;
+  std::string CdcTrailFilePath;
+  int64_t CdcFirstThread = 0;
+  int64_t CdcLastThread = 0;
+  bool CdcDeleteHandler = false;
+
+  // Extension keys (extensions_table.cpp).
+  /// Sets `taken` for every key whose compact key begins with "cdc"; the error of a bad value.
+  ombrix::Error cdcExtend(std::string_view compact, std::string_view key, std::string_view value,
+                          bool& taken);
+};
+
+/// Extension attributes of a table: source extraction, export and business rules.
+struct TableExt {
+  std::string Stereotype;
+  std::string FirstMapID;  // never filled; always written as the empty text
+  std::string SrcSourceSystem;
+  std::string SrcTypeOfExtract;
+  int64_t SrcAlertZoneBegin = 0;
+  int64_t SrcAlertZoneEnd = 0;
+  bool SrcIsCritical = false;
+  std::string SrcDatFileExtension;
+  std::string SrcLogFileExtension;
+  int64_t SrcEngineID = 0;
+  std::string SrcExtractCharSet;
+  std::string SrcExtractDttmMask;
+  std::string SrcFileMask;
+  std::string SrcLoadInitMask;
+  bool SrcLogFileAvailable = false;
+  bool SrcSkipHeader = false;
+  bool SrcHeaderParser = false;
+  std::string SrcTypeOfMask;
+  std::string SrcFieldDelimiter;
+  std::string SrcToughness;
+  orderedmap::StringMap SrcNormPhone;
+  std::string SrcStgSniffer;
+  orderedmap::StringMap Rules;
+  orderedmap::StringMap AllExtensions;  // every extension pair of the table, as received
+  std::string OutExtractCharSet;
+  std::string OutFieldDelimiter;
+  bool OutIncludeAuditColumns = false;
+  bool OutIncludeHeader = false;
+  bool OutFileNameInclJobID = false;
+  bool OutLogFileAvailable = false;
+  std::string OutLogFileFormat;
+  std::string OutFolder;
+  std::string OutFileMask;
+  std::string OutFileExtension;
+  std::string OutLogFileExtension;
+  int64_t OutInstanceCount = 0;
+  std::string OutExportFilter;
+  bool OutSFTPTransfer = false;
+  std::string OutSFTPHostName;
+  std::string OutSFTPUser;
+  std::string OutSFTPPrivateKey;
+  std::string OutSFTPRemoteDir;
+  std::string OutSFTPTempDir;
+  metadata::CDCTableExt CDCTableExt;
+
+  // Extension keys (extensions_table.cpp).
+  /// Applies a table-level pair: the lowered key and the unquoted value.
+  ombrix::Error extend(std::string_view key, std::string_view value);
+  ombrix::Error extendRules(std::string_view name, std::string_view value);
+};
+
+struct Table {
+  std::string Database;
+  std::string Name;
+  std::string Comment;
+  std::string SetOrMultiset;
+  std::vector<std::unique_ptr<Column>> Columns;
+  bool PIIsUPI = false;
+  std::string PIName;
+  std::vector<std::string> PIColumns;
+  std::string PIPartitions;
+  bool IsolatedLoading = false;
+  metadata::TableExt TableExt;
+  std::string OriginalDDL;
+  bool IsVolatile = false;
+  std::string fromFile;  // path of the script the table was read from; never written
+
+  /// The first column whose Name equals `name` under simple Unicode case folding, or
+  /// nullptr and the error "failed to find column in table" (annotated with db, tab, col).
+  std::pair<Column*, ombrix::Error> FindColumn(std::string_view name);
+
+  // Extension pairs (extensions_table.cpp).
+  /// Records one pair of an annotation in AllExtensions, texts as written (key with its "+",
+  /// value with its quotes), and routes it to a column, the phone map, the rules or the table.
+  ombrix::Error extendKeyVal(std::string_view keyText, std::string_view valueText);
+};
+
+using TableList = std::vector<std::unique_ptr<Table>>;
+
+/// The tool's output: the tables as one compact JSON array ("[]" for none), without line end.
+std::string TablesJSON(const TableList& tables);
+/// The same text handed to `sink` in pieces of a few hundred KB, so that a big result is
+/// written out without first being built whole in memory.
+void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink);
+
+/// Writes one table's JSON object.
+void AppendJSON(jsonw::Writer& w, const Table& table);
+/// Writes the nested "table_ext" object.
+void AppendJSON(jsonw::Writer& w, const TableExt& ext);
+void AppendMembers(jsonw::Writer& w, const CDCTableExt& cdc);
+
+/// Whether two UTF-8 texts are equal under simple Unicode case folding; bytes outside valid
+/// UTF-8 must match exactly.
+bool EqualFold(std::string_view a, std::string_view b);
+
+}  // namespace metadata

@@ -1,0 +1,173 @@
+// The parse pipeline: a read step and a parse step, each watched for slowness.
+#include "pkg/metadata/table_teradata_parse_ddl.h"
+
+#include <pthread.h>
+
+#include <chrono>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "pkg/debug/debug.h"
+#include "pkg/fsutils/fsutils.h"
+#include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/lexer.h"
+#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/tera_listener.h"
+
+namespace metadata {
+
+namespace {
+// Each step warns once per second it keeps running.
+constexpr std::chrono::nanoseconds kSlowStep{1'000'000'000};
+
+// Texts of the parse run.
+constexpr std::string_view kAntlrPanic = "ANTLR4 panic";
+constexpr std::string_view kInvalidSyntax = "invalid syntax";
+constexpr std::string_view kAntlrWarns = "antlr warns:\n(START)\n%s(END)";
+constexpr std::string_view kStreamNil = "listener.stream is NIL!";
+constexpr std::string_view kByteOffsetZero = "listener.byteOffset is zero!";
+constexpr std::string_view kOriginalDDL = "/* %s */\r\n%s";
+constexpr std::string_view kParsingStopped =
+    "file=%s: parsing stopped at line %d:%d before %s; the rest of the script was not read";
+constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
+constexpr std::string_view kUnknownFailure = "unknown failure";
+
+std::string failureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return std::string(kUnknownFailure);
+  }
+}
+
+void* runWork(void* work) {
+  (*static_cast<std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// Runs `work` to its end on a thread of its own with `stackBytes` of stack; returns 0, or the
+// error number when no such thread could be made. `work` must not throw.
+int runOnLargeStack(std::function<void()> work, size_t stackBytes) {
+  pthread_attr_t attr;
+  int rc = pthread_attr_init(&attr);
+  if (rc != 0) return rc;
+  rc = pthread_attr_setstacksize(&attr, stackBytes);
+  pthread_t thread;
+  if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) return rc;
+  return pthread_join(thread, nullptr);
+}
+
+// The text of `text` from code point `fromCodePoint` to its end; empty at or past the end.
+std::string_view tailFromCodePoint(std::string_view text, int64_t fromCodePoint) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  for (int64_t i = 0; i < fromCodePoint && p < end; ++i) p += grammar::Utf8SequenceLength(p, end);
+  return text.substr(static_cast<size_t>(p - text.data()));
+}
+
+// Gives the table begun last its DDL text when its rules ask for it.
+void copyOriginalDDL(teraListener& listener, const std::string& filename) {
+  if (!listener.stream) {
+    debug::Printf(kStreamNil);
+    return;
+  }
+  if (listener.byteOffset < 0) {
+    debug::Printf(kByteOffsetZero);
+    return;
+  }
+  Table* table = listener.parsedTable;
+  if (table == nullptr || table->TableExt.Rules.Get(RulePackagingCopy).empty()) return;
+  std::string_view text = *listener.stream;
+  std::string_view tail;
+  if (listener.byteOffsetInBytes >= 0) {
+    auto from = static_cast<size_t>(listener.byteOffsetInBytes);
+    if (from < text.size()) tail = text.substr(from);
+  } else {
+    tail = tailFromCodePoint(text, listener.byteOffset);
+  }
+  table->OriginalDDL = ombrix::Sprintf(kOriginalDDL, filename, tail);
+}
+
+}  // namespace
+
+ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables) {
+  tables.clear();
+  debug::Printf("parsing %s", fileName);
+
+  std::string data;
+  ombrix::Error readErr;
+  debug::WarnIfSlow([&] { readErr = fsutils::ReadDDLFile(fileName, data); },
+                    ombrix::Sprintf("read from %s", fileName), kSlowStep);
+  // The reader has already named the file in its error.
+  if (readErr) return readErr;
+
+  TableList parsed;
+  ombrix::Error parseErr;
+  debug::WarnIfSlow([&] { parseErr = parseTableDDLString(data, fileName, parsed); },
+                    ombrix::Sprintf("parse %s", fileName), kSlowStep);
+  if (parseErr) {
+    debug::Printf("ERROR in %s", fileName);
+    // One problem anywhere in the script means no tables at all.
+    return ombrix::Annotate(parseErr, "file=%s", fileName);
+  }
+  for (auto& table : parsed) table->fromFile = fileName;
+  tables = std::move(parsed);
+  return {};
+}
+
+ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filename,
+                                  TableList& tables) {
+  teraListener listener(filename);
+  return parseTableDDLString(ddl, listener, tables);
+}
+
+ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables) {
+  tables.clear();
+  const std::string& filename = listener.filename;
+  auto addError = [&](ombrix::Error e) { listener.err = ombrix::Append(listener.err, std::move(e)); };
+
+  // The parser recurses per nested bracket: it runs with a stack of its own, sized for the
+  // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
+  // it has ended.
+  std::optional<grammar::DiagnosticParse> parsed;
+  int rc = runOnLargeStack(
+      [&] {
+        try {
+          parsed.emplace(grammar::ParseDiagnostic(ddl));
+          if (parsed->failure) {
+            addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
+          } else if (parsed->refusal) {
+            addError(parsed->refusal);
+          } else {
+            grammar::Walk(parsed->tree, listener);
+          }
+        } catch (...) {
+          addError(ombrix::Annotate(ombrix::New(failureText(std::current_exception())),
+                                    kAntlrPanic));
+        }
+      },
+      grammar::kParseStackBytes);
+  if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
+
+  if (parsed && !parsed->messages.empty()) {
+    addError(ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns,
+                              parsed->messages));
+  }
+  // The grammar lets a script end at any statement boundary; say so when text was left unread.
+  if (parsed && parsed->stoppedEarly) {
+    debug::Log(ombrix::Sprintf(kParsingStopped, filename, parsed->stopToken.line,
+                               parsed->stopToken.column, parsed->stopDisplay));
+  }
+  copyOriginalDDL(listener, filename);
+
+  tables = std::move(listener.tables);
+  return listener.err;
+}
+
+}  // namespace metadata

@@ -1,0 +1,221 @@
+// teraListener: state, statement handlers (CREATE TABLE, DATABASE, COMMENT ON, COLLECT
+// STATISTICS), table options, name lookups and the text helpers of the handlers.
+#include "pkg/metadata/tera_listener.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <utility>
+
+#include "pkg/debug/debug.h"
+#include "pkg/metadata/extensions_table.h"
+
+namespace metadata {
+
+using grammar::Rule;
+
+teraListener::teraListener(std::string scriptName)
+    : filename(std::move(scriptName)), pendingColumn(std::make_unique<Column>()) {
+  parsedColumn = pendingColumn.get();
+}
+
+// ---- Statements ----
+
+void teraListener::EnterCreate_statement(grammar::Create_statementContext node) {
+  ctx = kCtxCreate;
+  const grammar::Token& first = node.GetStart();
+  if (!stream) stream = node.tree().source();
+  if (parsedTable != nullptr) {
+    // The previous table's DDL: from its first character to the one before this statement,
+    // with everything that stands between the two statements.
+    const std::string_view text = *stream;
+    const auto from = static_cast<size_t>(std::max<int64_t>(byteOffsetInBytes, 0));
+    const auto to = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
+    if (from < to && from < text.size()) {
+      parsedTable->OriginalDDL = text.substr(from, to - from);
+    } else {
+      parsedTable->OriginalDDL.clear();
+    }
+  }
+  byteOffset = first.start;
+  byteOffsetInBytes = first.byteStart;
+  if (pendingTable != nullptr) {
+    // A statement that never ended: its columns go with it, so parsedColumn must not point
+    // into them.
+    pendingColumn = std::make_unique<Column>();
+    parsedColumn = pendingColumn.get();
+  }
+  pendingTable = std::make_unique<Table>();
+  parsedTable = pendingTable.get();
+}
+
+void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
+  if (pendingTable == nullptr) return;
+  if (pendingTable->Database.empty()) pendingTable->Database = defaultDatabase;
+  tablesByName_.try_emplace(foldKey(pendingTable->Name), pendingTable.get());
+  tables.push_back(std::move(pendingTable));
+}
+
+void teraListener::EnterDatabase_statement(grammar::Database_statementContext) {
+  ctx = kCtxDatabase;
+}
+
+void teraListener::EnterTable_comment_statement(grammar::Table_comment_statementContext) {
+  ctx = kCtxTableComment;
+}
+
+void teraListener::EnterTable_column_comment_statement(
+    grammar::Table_column_comment_statementContext) {
+  ctx = kCtxColumnComment;
+}
+
+void teraListener::EnterCollect_statement(grammar::Collect_statementContext) {
+  ctx = kCtxCollectStats;
+}
+
+namespace {
+
+/// Whether a name belongs to the table_identifier of a CREATE TABLE statement itself, and not
+/// to the journal table among its options.
+bool namesCreatedTable(grammar::Context name) {
+  const grammar::Context identifier = name.Parent();
+  if (!identifier || identifier.rule() != Rule::Table_identifier) return false;
+  const grammar::Context owner = identifier.Parent();
+  return owner && owner.rule() == Rule::Create_statement;
+}
+
+}  // namespace
+
+void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
+  if (ctx == kCtxCreate) {
+    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = node.GetText();
+  } else if (ctx == kCtxDatabase) {
+    defaultDatabase = node.GetText();
+  } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment || ctx == kCtxCollectStats) {
+    // The database of a commented or analysed table is not used.
+  } else {
+    addError(ombrix::Errorf(kErrCtxDatabaseName, ctx, filename));
+  }
+}
+
+void teraListener::EnterTable_name(grammar::Table_nameContext node) {
+  if (ctx == kCtxCreate) {
+    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Name = node.GetText();
+  } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment) {
+    commentedTable = node.GetText();
+  } else if (ctx == kCtxCollectStats) {
+    // Statistics leave no trace in the records.
+  } else {
+    addError(ombrix::Errorf(kErrCtxTableName, ctx, filename));
+  }
+}
+
+void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Errorf(kErrCtxSetMultiset, ctx, filename));
+    return;
+  }
+  if (parsedTable != nullptr) parsedTable->SetOrMultiset = node.GetText();
+}
+
+void teraListener::EnterTable_kind_volatile(grammar::Table_kind_volatileContext) {
+  if (ctx == kCtxCreate && parsedTable != nullptr) parsedTable->IsVolatile = true;
+}
+
+void teraListener::EnterCto_isolated_loading(grammar::Cto_isolated_loadingContext) {
+  // Any isolated loading clause counts, WITH NO ISOLATED LOADING included.
+  if (parsedTable != nullptr) parsedTable->IsolatedLoading = true;
+}
+
+void teraListener::EnterComment_val(grammar::Comment_valContext node) {
+  if (ctx != kCtxTableComment && ctx != kCtxColumnComment) return;
+  const std::string literal = node.GetText();
+  std::string_view t = literal;
+  if (!t.empty() && t.front() == '\'') t.remove_prefix(1);
+  if (!t.empty() && t.back() == '\'') t.remove_suffix(1);
+  const std::string comment = unescapeQuotes(trimSpace(t));
+
+  Table* table = findTableByName(commentedTable);
+  if (table == nullptr) {
+    debug::Printf(kDebugNoTable, commentedTable);
+    return;
+  }
+  if (ctx == kCtxTableComment) {
+    table->Comment = comment;
+    return;
+  }
+  Column* column = findColumnByName(table, commentedColumn);
+  if (column == nullptr) {
+    debug::Printf(kDebugNoColumn, commentedColumn);
+    return;
+  }
+  column->Comment = comment;
+}
+
+// ---- Lookups ----
+
+Table* teraListener::findTableByName(std::string_view name) const {
+  const auto it = tablesByName_.find(foldKey(name));
+  return it == tablesByName_.end() ? nullptr : it->second;
+}
+
+Column* teraListener::findColumnByName(const Table* table, std::string_view name) {
+  if (table == nullptr) return nullptr;
+  for (const auto& column : table->Columns) {
+    if (column && EqualFold(column->Name, name)) return column.get();
+  }
+  return nullptr;
+}
+
+// ---- Text helpers ----
+
+std::string foldKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto n = static_cast<int32_t>(text.size());
+  int32_t i = 0;
+  while (i < n) {
+    if (s[i] < 0x80) {
+      const char c = static_cast<char>(s[i++]);
+      key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+      continue;
+    }
+    const int32_t begin = i;
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    if (c < 0) {
+      // Not UTF-8: the bytes must match as they are.
+      key.append(text.substr(static_cast<size_t>(begin), static_cast<size_t>(i - begin)));
+      continue;
+    }
+    const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    char buf[U8_MAX_LENGTH];
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(buf, len, folded);
+    key.append(buf, static_cast<size_t>(len));
+  }
+  return key;
+}
+
+std::string_view leftOf(std::string_view txt, std::string_view delimiter) {
+  if (delimiter.empty()) return txt;
+  const size_t pos = txt.find(delimiter);
+  if (pos == std::string_view::npos) return txt;
+  return txt.substr(0, pos);
+}
+
+std::string rightOfOrEmpty(std::string_view txt, std::string_view delimiter) {
+  if (delimiter.empty()) return {};
+  const size_t pos = txt.find(delimiter);
+  if (pos == std::string_view::npos) return {};
+  const std::string_view rest = trimSpace(txt.substr(pos + 1));
+  if (rest.empty()) return {};
+  std::string out;
+  out.reserve(rest.size() + 1);
+  out.push_back(' ');
+  out.append(rest);
+  return out;
+}
+
+}  // namespace metadata

@@ -1,0 +1,194 @@
+// The listener that walks the parse tree of a whole script and builds its Table records:
+// statements, columns, data types, indexes and extension pairs. Problems are gathered in `err`
+// and the walk goes on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lib/ombrix/ombrix.h"
+#include "pkg/metadata/grammar/listener.h"
+#include "pkg/metadata/table.h"
+
+namespace metadata {
+
+// The statement the walk is in; handlers of shared rules act by it. `ctx` always points at one
+// of these texts, so comparing is cheap and messages print the text itself.
+inline constexpr std::string_view kCtxUnknown = "ctxUnknown";
+inline constexpr std::string_view kCtxCreate = "ctxCreate";
+inline constexpr std::string_view kCtxDatabase = "ctxDatabase";
+inline constexpr std::string_view kCtxTableComment = "ctxTableComment";
+inline constexpr std::string_view kCtxColumnComment = "ctxColumnComment";
+inline constexpr std::string_view kCtxCollectStats = "ctxCollectStats";
+inline constexpr std::string_view kCtxExtend = "ctxExtend";
+inline constexpr std::string_view kCtxPrimaryIndex = "ctxPrimaryIndex";
+inline constexpr std::string_view kCtxIndexPartition = "ctxIndexPartition";
+
+class teraListener : public grammar::BaseTeradataStatementListener {
+ public:
+  explicit teraListener(std::string scriptName);
+
+  // Statements (tera_listener.cpp).
+  void EnterCreate_statement(grammar::Create_statementContext ctx) override;
+  void ExitCreate_statement(grammar::Create_statementContext ctx) override;
+  void EnterDatabase_statement(grammar::Database_statementContext ctx) override;
+  void EnterTable_comment_statement(grammar::Table_comment_statementContext ctx) override;
+  void EnterTable_column_comment_statement(
+      grammar::Table_column_comment_statementContext ctx) override;
+  void EnterCollect_statement(grammar::Collect_statementContext ctx) override;
+  void EnterDatabase_name(grammar::Database_nameContext ctx) override;
+  void EnterTable_name(grammar::Table_nameContext ctx) override;
+  void EnterComment_val(grammar::Comment_valContext ctx) override;
+  void EnterSet_multiset(grammar::Set_multisetContext ctx) override;
+  void EnterTable_kind_volatile(grammar::Table_kind_volatileContext ctx) override;
+  void EnterCto_isolated_loading(grammar::Cto_isolated_loadingContext ctx) override;
+
+  // Columns and data types (tera_listener_columns.cpp).
+  void EnterRegular_column(grammar::Regular_columnContext ctx) override;
+  void ExitRegular_column(grammar::Regular_columnContext ctx) override;
+  void EnterDerived_column(grammar::Derived_columnContext ctx) override;
+  void ExitDerived_column(grammar::Derived_columnContext ctx) override;
+  void EnterColumn_name(grammar::Column_nameContext ctx) override;
+  void EnterData_type_simple(grammar::Data_type_simpleContext ctx) override;
+  void EnterCharacter_data_type_base(grammar::Character_data_type_baseContext ctx) override;
+  void EnterClob_data_type_base(grammar::Clob_data_type_baseContext ctx) override;
+  void EnterJson_data_type(grammar::Json_data_typeContext ctx) override;
+  void EnterScale(grammar::ScaleContext ctx) override;
+  void EnterPrecision(grammar::PrecisionContext ctx) override;
+  void EnterIs_mandatory(grammar::Is_mandatoryContext ctx) override;
+  void EnterServer_character_set(grammar::Server_character_setContext ctx) override;
+  void EnterCasespecific_attr(grammar::Casespecific_attrContext ctx) override;
+  void EnterCompression_val(grammar::Compression_valContext ctx) override;
+  void EnterPeriod_from(grammar::Period_fromContext ctx) override;
+  void EnterPeriod_to(grammar::Period_toContext ctx) override;
+  void EnterDerived_transactiontime(grammar::Derived_transactiontimeContext ctx) override;
+  void EnterDerived_validtime(grammar::Derived_validtimeContext ctx) override;
+
+  // Primary index (tera_listener_index.cpp).
+  void EnterPrimary_index(grammar::Primary_indexContext ctx) override;
+  void ExitPrimary_index(grammar::Primary_indexContext ctx) override;
+  void EnterUpi_index(grammar::Upi_indexContext ctx) override;
+  void EnterPrimary_index_name(grammar::Primary_index_nameContext ctx) override;
+  void EnterIndex_column(grammar::Index_columnContext ctx) override;
+  void EnterIndex_partitions(grammar::Index_partitionsContext ctx) override;
+  void ExitIndex_partitions(grammar::Index_partitionsContext ctx) override;
+  void VisitTerminal(grammar::Context node) override;
+
+  // Extension annotations (tera_listener_ext.cpp).
+  void EnterExtend_statement(grammar::Extend_statementContext ctx) override;
+  void ExitExtend_statement(grammar::Extend_statementContext ctx) override;
+  void EnterExtend_key(grammar::Extend_keyContext ctx) override;
+  void EnterExtend_val(grammar::Extend_valContext ctx) override;
+
+  /// The first finished table whose Name equals `name` under simple Unicode case folding
+  /// (the database is not compared), or nullptr.
+  Table* findTableByName(std::string_view name) const;
+  /// The first column of `table` whose Name equals `name` under simple Unicode case folding,
+  /// or nullptr; nullptr for an absent table.
+  static Column* findColumnByName(const Table* table, std::string_view name);
+
+  // State, read by the parse run after the walk.
+  std::string filename;
+  /// Code-point index at which the CREATE TABLE statement begun last starts; -1 before the first.
+  int64_t byteOffset = -1;
+  /// Byte offset in `stream` that corresponds to `byteOffset`.
+  int64_t byteOffsetInBytes = -1;
+  /// The script text the tree was parsed from; absent until the first CREATE TABLE statement.
+  std::optional<std::string_view> stream;
+  TableList tables;
+  /// The table begun last; stays set after its statement ended. Owned by `tables` once the
+  /// statement ended, by `pendingTable` before.
+  Table* parsedTable = nullptr;
+  std::unique_ptr<Table> pendingTable;
+  /// The column begun last. Owned by its table once its definition ended, by `pendingColumn`
+  /// before (and before the first column, an empty column of no table).
+  Column* parsedColumn = nullptr;
+  std::unique_ptr<Column> pendingColumn;
+  /// Table and column named by the latest COMMENT ON statement.
+  std::string commentedTable;
+  std::string commentedColumn;
+  /// Token texts of the partition clause being read; views into the script text.
+  std::vector<std::string_view> parserPartitions;
+  /// Database named by the latest DATABASE statement.
+  std::string defaultDatabase;
+  /// Key of the extension pair being read; kept until the next key.
+  std::string parsedKey;
+  std::string_view ctx = kCtxUnknown;
+  /// Context saved while a partition clause is read.
+  std::string_view oldCtx;
+  /// Context in force when the current annotation began; given back when it ends, so that
+  /// columns after an annotation inside a column list are still read as columns.
+  std::string_view ctxBeforeExtend;
+  ombrix::Error err;
+
+ private:
+  void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
+  /// Folded name -> the first finished table of that name, so that COMMENT ON statements do
+  /// not scan the table list.
+  std::unordered_map<std::string, Table*> tablesByName_;
+};
+
+/// `txt` when `delimiter` is empty or absent; "" when `txt` begins with it; otherwise the part
+/// before its first occurrence.
+std::string_view leftOf(std::string_view txt, std::string_view delimiter);
+
+/// "" when `delimiter` is empty or absent; otherwise the part after the character that follows
+/// the position of its first occurrence, trimmed of Unicode white space, with one space before
+/// it ("" when nothing is left).
+std::string rightOfOrEmpty(std::string_view txt, std::string_view delimiter);
+
+/// The key under which names are compared: every code point simply case-folded. Two valid
+/// UTF-8 texts have the same key exactly when EqualFold finds them equal.
+std::string foldKey(std::string_view text);
+
+// Messages.
+inline constexpr std::string_view kErrCtxDatabaseName =
+    "EnterDatabase_name: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxTableName =
+    "EnterTable_name: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxSetMultiset =
+    "EnterSet_multiset: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxEnterRegularColumn =
+    "EnterRegular_column: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxExitRegularColumn =
+    "ExitRegular_column: wrong context: ctx=%s, filename=%s";
+inline constexpr std::string_view kErrCtxColumnName =
+    "EnterColumn_name: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxServerCharacterSet =
+    "EnterServer_character_set: unexpected character set keyword: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxCasespecific =
+    "EnterCasespecific_attr: unexpected case specific keyword: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxDataTypeSimple =
+    "EnterData_type_simple: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxCharacterDataType =
+    "EnterCharacter_data_type_base: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxClobDataType =
+    "EnterClob_data_type_base: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxJsonDataType =
+    "EnterJson_data_type: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxIsMandatory =
+    "EnterIs_mandatory: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrCtxScale = "EnterScale: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrScaleConversion =
+    "EnterScale: conversion failure: err=%w, file=%s";
+inline constexpr std::string_view kErrCtxPrecision =
+    "EnterPrecision: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kErrPrecisionConversion =
+    "EnterPrecision: conversion failure: err=%w, file=%s";
+inline constexpr std::string_view kErrCtxEnterDerivedColumn =
+    "EnterDerived_column: wrong context: ctx=%s, filename=%s";
+inline constexpr std::string_view kErrCtxExitDerivedColumn =
+    "ExitDerived_column: wrong context: ctx=%s, file=%s";
+inline constexpr std::string_view kMsgUpiColumnNotFound =
+    "tried to label UPI column as primary, but failed to find it";
+inline constexpr std::string_view kErrPairBeforeTable =
+    "extension pair before any CREATE TABLE statement: %s=%s";
+inline constexpr std::string_view kDebugNoTable = "---> no table: %s";
+inline constexpr std::string_view kDebugNoColumn = "---> no column: %s";
+
+}  // namespace metadata

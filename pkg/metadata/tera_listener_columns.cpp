@@ -1,0 +1,205 @@
+// teraListener: column definitions, their data types and attributes.
+#include <string>
+#include <string_view>
+
+#include "pkg/metadata/extensions_table.h"
+#include "pkg/metadata/strconv.h"
+#include "pkg/metadata/tera_listener.h"
+
+namespace metadata {
+
+namespace {
+
+constexpr std::string_view kWithTimeZoneJoined = "WITHTIMEZONE";
+constexpr std::string_view kWithTimeZone = " WITH TIME ZONE";
+
+/// Upper case of a type's text; the keywords are ASCII, so the full mapping is rarely needed.
+std::string upperType(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) >= 0x80) return toUpper(text);
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+/// The text has no spaces between its tokens; WITH TIME ZONE gets its words back.
+void restoreTimeZone(std::string& type) {
+  size_t pos = type.find(kWithTimeZoneJoined);
+  while (pos != std::string::npos) {
+    type.replace(pos, kWithTimeZoneJoined.size(), kWithTimeZone);
+    pos = type.find(kWithTimeZoneJoined, pos + kWithTimeZone.size());
+  }
+}
+
+}  // namespace
+
+void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Errorf(kErrCtxEnterRegularColumn, ctx, filename));
+    return;
+  }
+  pendingColumn = std::make_unique<Column>();
+  parsedColumn = pendingColumn.get();
+}
+
+void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Errorf(kErrCtxExitRegularColumn, ctx, filename));
+    return;
+  }
+  if (pendingColumn != nullptr && parsedTable != nullptr) {
+    parsedTable->Columns.push_back(std::move(pendingColumn));
+  }
+}
+
+void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxEnterDerivedColumn, ctx, filename), ""));
+    return;
+  }
+  pendingColumn = std::make_unique<Column>();
+  pendingColumn->IsDerived = true;
+  parsedColumn = pendingColumn.get();
+}
+
+void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxExitDerivedColumn, ctx, filename), ""));
+    return;
+  }
+  if (pendingColumn != nullptr && parsedTable != nullptr) {
+    parsedTable->Columns.push_back(std::move(pendingColumn));
+  }
+}
+
+void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
+  if (ctx == kCtxColumnComment) {
+    commentedColumn = node.GetText();
+  } else if (ctx == kCtxIndexPartition) {
+    // A column of the partition clause; VisitTerminal collects its token.
+  } else if (ctx == kCtxCreate) {
+    parsedColumn->Name = node.GetText();
+  } else {
+    addError(ombrix::Errorf(kErrCtxColumnName, ctx, filename));
+  }
+}
+
+void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxDataTypeSimple, ctx, filename), ""));
+    return;
+  }
+  std::string type = upperType(node.GetText());
+  restoreTimeZone(type);
+  std::string base(trimSpace(leftOf(type, "(")));
+  base += rightOfOrEmpty(type, ")");
+  parsedColumn->DataType = std::move(type);
+  parsedColumn->DataTypeBase = std::move(base);
+}
+
+void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCharacterDataType, ctx, filename), ""));
+    return;
+  }
+  parsedColumn->DataType = node.GetText();
+  parsedColumn->DataTypeBase = trimSpace(leftOf(parsedColumn->DataType, "("));
+}
+
+void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxClobDataType, ctx, filename), ""));
+    return;
+  }
+  parsedColumn->DataType = node.GetText();
+}
+
+void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxJsonDataType, ctx, filename), ""));
+    return;
+  }
+  // As written in the script: spaces, line ends and comments between the tokens included.
+  const std::string_view source = node.tree().source();
+  const grammar::Token& first = node.GetStart();
+  const grammar::Token& last = node.GetStop();
+  const auto from = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
+  const auto to = static_cast<size_t>(std::max<int64_t>(last.byteStart + last.byteLength, 0));
+  if (from < to && to <= source.size()) {
+    parsedColumn->DataType = source.substr(from, to - from);
+  } else {
+    parsedColumn->DataType.clear();
+  }
+  parsedColumn->DataTypeBase = "JSON";
+}
+
+void teraListener::EnterScale(grammar::ScaleContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxScale, ctx, filename), ""));
+    return;
+  }
+  int64_t value = 0;
+  if (ombrix::Error e = strconv::Atoi(node.GetText(), value)) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
+    return;
+  }
+  parsedColumn->Scale = value;
+}
+
+void teraListener::EnterPrecision(grammar::PrecisionContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxPrecision, ctx, filename), ""));
+    return;
+  }
+  int64_t value = 0;
+  if (ombrix::Error e = strconv::Atoi(node.GetText(), value)) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
+    return;
+  }
+  parsedColumn->Precission = value;
+}
+
+void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxIsMandatory, ctx, filename), ""));
+    return;
+  }
+  parsedColumn->Mandatory = true;
+}
+
+void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
+  if (ctx != kCtxCreate) addError(ombrix::Errorf(kErrCtxServerCharacterSet, ctx, filename));
+  parsedColumn->CharacterSet = node.GetText();
+}
+
+void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
+  if (ctx != kCtxCreate) {
+    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCasespecific, ctx, filename), ""));
+  }
+  // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
+  const std::string text = upperType(node.GetText());
+  if (text.size() >= 4 && text.starts_with("CASE")) parsedColumn->CaseSpecific = true;
+}
+
+void teraListener::EnterCompression_val(grammar::Compression_valContext node) {
+  parsedColumn->Compress = node.GetText();
+}
+
+void teraListener::EnterPeriod_from(grammar::Period_fromContext node) {
+  parsedColumn->DerivedFrom = node.GetText();
+}
+
+void teraListener::EnterPeriod_to(grammar::Period_toContext node) {
+  parsedColumn->DerivedTo = node.GetText();
+}
+
+void teraListener::EnterDerived_transactiontime(grammar::Derived_transactiontimeContext) {
+  parsedColumn->IsTT = true;
+}
+
+void teraListener::EnterDerived_validtime(grammar::Derived_validtimeContext) {
+  parsedColumn->IsVT = true;
+}
+
+}  // namespace metadata

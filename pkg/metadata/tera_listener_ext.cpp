@@ -1,0 +1,35 @@
+// teraListener: extension annotations. Each key=value pair goes to the table begun last, which
+// records and routes it (Table::extendKeyVal).
+#include <string>
+
+#include "pkg/metadata/tera_listener.h"
+
+namespace metadata {
+
+void teraListener::EnterExtend_statement(grammar::Extend_statementContext) {
+  ctxBeforeExtend = ctx;
+  ctx = kCtxExtend;
+}
+
+void teraListener::ExitExtend_statement(grammar::Extend_statementContext) {
+  // An annotation may stand between two columns; the columns after it belong to the same
+  // CREATE TABLE statement.
+  ctx = ctxBeforeExtend;
+}
+
+void teraListener::EnterExtend_key(grammar::Extend_keyContext node) { parsedKey = node.GetText(); }
+
+void teraListener::EnterExtend_val(grammar::Extend_valContext node) {
+  const std::string value = node.GetText();
+  ombrix::Error e;
+  if (parsedTable == nullptr) {
+    // Nothing to apply the pair to; report it and go on, so every problem is reported.
+    e = ombrix::Errorf(kErrPairBeforeTable, parsedKey, value);
+  } else {
+    e = parsedTable->extendKeyVal(parsedKey, value);
+  }
+  e = ombrix::Annotate(std::move(e), "");
+  if (e) addError(std::move(e));
+}
+
+}  // namespace metadata

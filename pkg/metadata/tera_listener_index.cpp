@@ -1,0 +1,67 @@
+// teraListener: the primary index of a table (UNIQUE, name, columns, partitioning). Secondary
+// indexes leave no trace.
+#include <string>
+
+#include "pkg/metadata/tera_listener.h"
+
+namespace metadata {
+
+namespace {
+// Most partition clauses have fewer tokens than this.
+constexpr size_t kPartitionTokens = 20;
+}  // namespace
+
+void teraListener::EnterPrimary_index(grammar::Primary_indexContext) { ctx = kCtxPrimaryIndex; }
+
+void teraListener::ExitPrimary_index(grammar::Primary_indexContext) { ctx = kCtxCreate; }
+
+void teraListener::EnterUpi_index(grammar::Upi_indexContext) {
+  if (parsedTable != nullptr) parsedTable->PIIsUPI = true;
+}
+
+void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext node) {
+  if (parsedTable != nullptr) parsedTable->PIName = node.GetText();
+}
+
+void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
+  // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
+  if (ctx != kCtxPrimaryIndex || parsedTable == nullptr) return;
+  std::string name = node.GetText();
+  if (parsedTable->PIIsUPI) {
+    // UNIQUE comes before the column list, and the columns before the indexes.
+    auto [column, findErr] = parsedTable->FindColumn(name);
+    if (column != nullptr) {
+      column->ColumnExt.Primary = true;
+    } else {
+      addError(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
+    }
+  }
+  parsedTable->PIColumns.push_back(std::move(name));
+}
+
+void teraListener::EnterIndex_partitions(grammar::Index_partitionsContext) {
+  oldCtx = ctx;
+  ctx = kCtxIndexPartition;
+  parserPartitions.clear();
+  parserPartitions.reserve(kPartitionTokens);
+}
+
+void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext) {
+  ctx = oldCtx;
+  oldCtx = {};
+  if (parsedTable == nullptr) return;
+  // Re-spaced: one blank between tokens, whatever the script had between them.
+  std::string partitions;
+  for (size_t i = 0; i < parserPartitions.size(); ++i) {
+    if (i > 0) partitions.push_back(' ');
+    partitions.append(parserPartitions[i]);
+  }
+  parsedTable->PIPartitions = std::move(partitions);
+}
+
+void teraListener::VisitTerminal(grammar::Context node) {
+  if (ctx != kCtxIndexPartition) return;
+  parserPartitions.push_back(node.tree().LeafText(node.index()));
+}
+
+}  // namespace metadata

@@ -1,0 +1,147 @@
+#include "pkg/orderedmap/map.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace orderedmap {
+
+namespace {
+constexpr size_t kInitialCapacity = 20;
+}  // namespace
+
+std::string UpperCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const auto n = static_cast<int32_t>(text.size());
+  int32_t i = 0;
+  while (i < n) {
+    if (s[i] < 0x80) {
+      const char c = static_cast<char>(s[i++]);
+      out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+      continue;
+    }
+    const int32_t start = i;
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    if (c < 0) {
+      out.append(text.data() + start, static_cast<size_t>(i - start));
+      continue;
+    }
+    const UChar32 upper = u_toupper(c);
+    if (upper == c) {
+      out.append(text.data() + start, static_cast<size_t>(i - start));
+      continue;
+    }
+    uint8_t buf[U8_MAX_LENGTH];
+    int32_t len = 0;
+    U8_APPEND_UNSAFE(buf, len, upper);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
+  }
+  return out;
+}
+
+StringMap::StringMap(StringMap&& other) noexcept
+    : initialized(other.initialized),
+      caseSensitive(other.caseSensitive),
+      mu(std::move(other.mu)),
+      keys(std::move(other.keys)),
+      mp(std::move(other.mp)) {
+  other.initialized = false;
+}
+
+StringMap& StringMap::operator=(StringMap&& other) noexcept {
+  if (this != &other) {
+    initialized = other.initialized;
+    caseSensitive = other.caseSensitive;
+    mu = std::move(other.mu);
+    keys = std::move(other.keys);
+    mp = std::move(other.mp);
+    other.initialized = false;
+  }
+  return *this;
+}
+
+void StringMap::setUp() {
+  initialized = true;
+  mu = std::make_unique<std::mutex>();
+  keys.clear();
+  keys.reserve(kInitialCapacity);
+  mp.clear();
+  mp.reserve(kInitialCapacity);
+}
+
+std::string StringMap::lookupKey(std::string_view key) const {
+  return caseSensitive ? std::string(key) : UpperCase(key);
+}
+
+void StringMap::Set(std::string_view key, std::string_view value) {
+  if (!initialized) setUp();
+  std::lock_guard<std::mutex> lock(*mu);
+  auto [it, added] = mp.try_emplace(lookupKey(key), value);
+  if (!added) {
+    it->second.assign(value);
+    return;
+  }
+  keys.emplace_back(key);
+}
+
+std::string StringMap::Get(std::string_view key) {
+  if (!initialized) setUp();
+  std::lock_guard<std::mutex> lock(*mu);
+  auto it = mp.find(lookupKey(key));
+  return it == mp.end() ? std::string() : it->second;
+}
+
+std::string StringMap::MarshalJSON() {
+  if (!initialized) setUp();
+  std::string out;
+  jsonw::Writer w(out);
+  AppendJSON(w);
+  return out;
+}
+
+void StringMap::AppendJSON(jsonw::Writer& w) const {
+  if (!initialized) {
+    // Most maps of a script are never used.
+    w.Raw(R"({"keys":[],"map":{}})");
+    return;
+  }
+  std::lock_guard<std::mutex> lock(*mu);
+  w.BeginObject();
+  w.Key("keys");
+  w.BeginArray();
+  for (const std::string& k : keys) w.String(k);
+  w.EndArray();
+  w.Key("map");
+  w.BeginObject();
+  if (!mp.empty()) {
+    std::vector<const std::pair<const std::string, std::string>*> entries;
+    entries.reserve(mp.size());
+    for (const auto& e : mp) entries.push_back(&e);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* e : entries) {
+      w.Key(e->first);
+      w.String(e->second);
+    }
+  }
+  w.EndObject();
+  w.EndObject();
+}
+
+std::vector<std::string> StringMap::Keys() const {
+  if (!initialized) return {};
+  std::lock_guard<std::mutex> lock(*mu);
+  return keys;
+}
+
+size_t StringMap::Len() const {
+  if (!initialized) return 0;
+  std::lock_guard<std::mutex> lock(*mu);
+  return keys.size();
+}
+
+}  // namespace orderedmap

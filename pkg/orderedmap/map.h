@@ -1,0 +1,60 @@
+// StringMap: a map of text to text that keeps the order in which keys were first added and
+// compares keys without regard to letter case. It is set up on first use, so records can hold
+// it by value without construction, and each map guards its operations with its own lock.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "pkg/jsonw/jsonw.h"
+
+namespace orderedmap {
+
+class StringMap {
+ public:
+  StringMap() = default;
+  // Move-only: a copy would have to share the lock and the storage, which nothing needs.
+  // A moved-from map is back to not set up, so it stays usable.
+  StringMap(StringMap&& other) noexcept;
+  StringMap& operator=(StringMap&& other) noexcept;
+  StringMap(const StringMap&) = delete;
+  StringMap& operator=(const StringMap&) = delete;
+
+  /// Stores `value` under `key`. A key already present keeps its place and first spelling.
+  void Set(std::string_view key, std::string_view value);
+  /// The value stored under `key`, or the empty text when there is none.
+  std::string Get(std::string_view key);
+  /// The object {"keys":[...],"map":{...}}: keys in insertion order as first spelled, then
+  /// the entries ordered by the bytes of their (upper-case) keys.
+  std::string MarshalJSON();
+
+  /// Writes the same text as MarshalJSON. A map never used has no lock yet and is written
+  /// as the empty form without being set up, so the writer can work on const records.
+  void AppendJSON(jsonw::Writer& w) const;
+  /// The keys in insertion order, as first spelled.
+  std::vector<std::string> Keys() const;
+  size_t Len() const;
+
+ private:
+  void setUp();
+  std::string lookupKey(std::string_view key) const;
+
+  bool initialized = false;
+  bool caseSensitive = false;
+  std::unique_ptr<std::mutex> mu;
+  std::vector<std::string> keys;
+  std::unordered_map<std::string, std::string> mp;
+};
+
+/// The simple (one code point to one code point) Unicode upper-case form of UTF-8 text; bytes
+/// outside valid UTF-8 are kept as they are.
+std::string UpperCase(std::string_view text);
+
+/// JSON hook of the record writers.
+inline void AppendJSON(jsonw::Writer& w, const StringMap& m) { m.AppendJSON(w); }
+
+}  // namespace orderedmap

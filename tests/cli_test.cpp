@@ -1,0 +1,96 @@
+// The command line of the real binary: options, their complaints, exit statuses, and where each
+// text goes.
+#include <gtest/gtest.h>
+
+#include "tests/support/run.h"
+
+using testsupport::RunVestrel;
+using testsupport::TempDir;
+
+namespace {
+
+std::string usage() {
+  return "Usage of " + testsupport::VestrelPath() +
+         ":\n  -file string\n    \tthe name of the file to read\n";
+}
+
+struct OptionCase {
+  std::vector<std::string> args;
+  std::string err;  // expected standard error, before the usage text (when usage is shown)
+  bool usage;
+  int status;
+};
+
+TEST(Cli, OptionErrorsAndHelp) {
+  const OptionCase cases[] = {
+      {{"-nosuch"}, "flag provided but not defined: -nosuch\n", true, 2},
+      {{"--nosuch=1"}, "flag provided but not defined: -nosuch\n", true, 2},
+      {{"-file"}, "flag needs an argument: -file\n", true, 2},
+      {{"--file"}, "flag needs an argument: -file\n", true, 2},
+      {{"---file", "x"}, "bad flag syntax: ---file\n", true, 2},
+      {{"-=x"}, "bad flag syntax: -=x\n", true, 2},
+      {{"-h"}, "", true, 0},
+      {{"-help"}, "", true, 0},
+      {{"--help"}, "", true, 0},
+      {{"-file", "x.sql", "-h"}, "", true, 0},
+  };
+  for (const OptionCase& c : cases) {
+    auto r = RunVestrel(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err + (c.usage ? usage() : ""));
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
+TEST(Cli, MissingOrEmptyFileOption) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"script.sql"}, {"-file="}, {"--file="}, {"--", "-file", "x.sql"}, {"-", "-file", "x"}};
+  for (const auto& args : cases) {
+    auto r = RunVestrel(args);
+    EXPECT_EQ(r.out, "Please specify a filename using the -file flag.\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+  }
+}
+
+TEST(Cli, MissingScriptIsReportedOnStdout) {
+  TempDir dir;
+  auto r = RunVestrel({"-file", "missing.sql"}, dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(testsupport::WithoutPositions(r.out),
+            "open missing.sql: no such file or directory\n"
+            " +--> file=missing.sql\n"
+            "\n");
+  EXPECT_NE(r.out.find("    @ pkg/fsutils/"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" (ReadDDLFile)\n"), std::string::npos) << r.out;
+}
+
+TEST(Cli, ValueFormsAndLastOptionWins) {
+  TempDir dir;
+  dir.Write("empty.sql", "DATABASE d;\r\n");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"-file", "empty.sql"},
+                                             {"--file=empty.sql"},
+                                             {"-file=nosuch.sql", "-file", "empty.sql"},
+                                             {"-file", "empty.sql", "ignored", "-nosuch"}}) {
+    auto r = RunVestrel(args, dir.path());
+    EXPECT_EQ(r.out, "[]\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST(Cli, UnwritableOutputFails) {
+  TempDir dir;
+  dir.Write("t.sql", "DATABASE d;\r\n");
+  auto r = testsupport::Run({"/bin/sh", "-c", testsupport::VestrelPath() + " -file t.sql > /dev/full"},
+                            dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err, "");
+}
+
+}  // namespace

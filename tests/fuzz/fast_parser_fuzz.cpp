@@ -1,0 +1,124 @@
+// libFuzzer target: on every input, either the fast parser succeeds, the generated parser reports
+// nothing and the two trees agree node for node (kinds, shape, rules, token types, texts and
+// positions, and where `program` stopped), or the fast parser gives up and the generated parser
+// reports at least one line. Any other outcome aborts with both sides printed.
+#include <pthread.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/rules.h"
+
+namespace {
+
+using grammar::Node;
+using grammar::NodeKind;
+using grammar::Token;
+using grammar::Tree;
+
+void* runWork(void* work) {
+  (*static_cast<std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// The generated parser recurses once per nested bracket; it runs on a thread with the stack it
+// asks for.
+grammar::DiagnosticParse diagnose(std::string_view source) {
+  grammar::DiagnosticParse result(source);
+  std::function<void()> work = [&] { result = grammar::ParseDiagnostic(source); };
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, grammar::kParseStackBytes);
+  pthread_t thread;
+  if (pthread_create(&thread, &attr, runWork, &work) != 0) std::abort();
+  pthread_attr_destroy(&attr);
+  pthread_join(thread, nullptr);
+  return result;
+}
+
+std::string describeToken(const Token& t, std::string_view text) {
+  std::string out = std::to_string(t.type);
+  out += " @";
+  out += std::to_string(t.start);
+  out += '-';
+  out += std::to_string(t.stop);
+  out += ' ';
+  out += std::to_string(t.line);
+  out += ':';
+  out += std::to_string(t.column);
+  out += " '";
+  out += text;
+  out += '\'';
+  return out;
+}
+
+// One line per node: its depth, kind, rule or token, and the positions of its tokens.
+std::string describeNode(const Tree& tree, int32_t i, size_t depth) {
+  const Node& node = tree.node(i);
+  std::string line = std::to_string(depth) + " ";
+  grammar::Context ctx = tree.At(i);
+  if (node.kind == NodeKind::kRule) {
+    line += grammar::RuleName(node.rule);
+    line += " [";
+    if (node.token >= 0) line += describeToken(ctx.GetStart(), ctx.GetStart().text(tree.source()));
+    line += "] [";
+    if (node.lastToken >= 0) line += describeToken(ctx.GetStop(), ctx.GetStop().text(tree.source()));
+    line += ']';
+  } else {
+    line += node.kind == NodeKind::kTerminal ? "token " : "error ";
+    line += describeToken(tree.TokenOf(i), tree.LeafText(i));
+  }
+  return line;
+}
+
+std::vector<std::string> describe(const Tree& tree) {
+  std::vector<std::string> lines;
+  std::vector<int32_t> open;
+  for (int32_t i = 0; i < tree.size(); ++i) {
+    while (!open.empty() && tree.node(open.back()).end <= i) open.pop_back();
+    lines.push_back(describeNode(tree, i, open.size()));
+    if (tree.node(i).kind == NodeKind::kRule) open.push_back(i);
+  }
+  return lines;
+}
+
+[[noreturn]] void fail(const char* what, std::string_view script, const std::string& detail) {
+  std::fprintf(stderr, "fast parser disagrees: %s\n%s\n--- script ---\n%.*s\n", what,
+               detail.c_str(), static_cast<int>(script.size()), script.data());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string source(reinterpret_cast<const char*>(data), size);
+  grammar::FastParse fast = grammar::FastParser(source).Parse();
+  grammar::DiagnosticParse slow = diagnose(source);
+  if (slow.refusal || slow.failure) return 0;
+  if (!fast.ok) {
+    if (slow.messages.empty()) fail("gave up on a script the generated parser accepts", source, "");
+    return 0;
+  }
+  if (!slow.messages.empty()) {
+    fail("accepted a script the generated parser reports", source, slow.messages);
+  }
+  std::vector<std::string> a = describe(fast.tree);
+  std::vector<std::string> b = describe(slow.tree);
+  for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
+    std::string left = i < a.size() ? a[i] : "(end)";
+    std::string right = i < b.size() ? b[i] : "(end)";
+    if (left != right) fail("trees differ", source, "fast:      " + left + "\ngenerated: " + right);
+  }
+  std::string fastStop = fast.stoppedEarly ? describeToken(fast.stopToken, fast.stopToken.text(source)) : "";
+  std::string slowStop = slow.stoppedEarly ? describeToken(slow.stopToken, slow.stopToken.text(source)) : "";
+  if (fastStop != slowStop) fail("program stopped elsewhere", source, fastStop + " / " + slowStop);
+  return 0;
+}
