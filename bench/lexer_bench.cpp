@@ -1,6 +1,6 @@
 // The hand-written lexer against the generated ANTLR lexer on one workload, in one run.
 // Workload: the file named by the first argument or by VESTREL_BENCH_WORKLOAD, e.g. made with
-//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
+//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out w50.sql
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "TeradataStatementLexer.h"
 #include "antlr4-runtime.h"
 #include "pkg/metadata/grammar/lexer.h"
-#include "TeradataStatementLexer.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ bytes=$(stat -c %s "$workload")
 export VESTREL_BENCH_WORKLOAD=$workload
 
 echo "== micro benchmarks on $workload ($bytes bytes)"
-for b in "$build"/*_bench; do
+for b in "$build"/bench/*_bench; do
   [[ -x $b ]] || continue
   "$b" --benchmark_counters_tabular=true
 done

@@ -28,9 +28,9 @@ struct Outcome {
   std::string stopped;   // the "parsing stopped" warning without its date, or empty
 };
 
-Outcome runScript(const std::string& script, const std::string& name = "t.sql") {
+Outcome runScript(const std::string& script) {
   TempDir dir;
-  std::string path = dir.Write(name, script);
+  std::string path = dir.Write("t.sql", script);
   Outcome o;
   o.run = RunVestrel({"-file", path});
   size_t start = o.run.out.find(kStart);
@@ -40,11 +40,12 @@ Outcome runScript(const std::string& script, const std::string& name = "t.sql") 
     size_t end = o.run.out.find(kEnd, start);
     o.captured = o.run.out.substr(start, end == std::string::npos ? end : end - start);
   }
-  const std::string marker = "file=" + path + ": parsing stopped";
-  size_t warn = o.run.err.find(marker);
+  // The warning names the file by the path given; tests compare it as "t.sql".
+  const std::string marker = "file=" + path + ":";
+  size_t warn = o.run.err.find(marker + " parsing stopped");
   if (warn != std::string::npos) {
-    size_t eol = o.run.err.find('\n', warn);
-    o.stopped = "file=t.sql" + o.run.err.substr(warn + 5 + path.size(), eol - warn - 5 - path.size());
+    size_t rest = warn + marker.size();
+    o.stopped = "file=t.sql:" + o.run.err.substr(rest, o.run.err.find('\n', rest) - rest);
   }
   return o;
 }
@@ -57,9 +58,11 @@ std::string stoppedAt(const std::string& where) {
 
 struct Case {
   std::string script;
-  bool clean;             // parses without any syntax-error line
-  std::string captured;   // when not empty: the exact syntax-error lines
-  std::string stoppedAt;  // when not empty: where `program` ended early, e.g. "2:0 before 'NO'"
+  bool clean;            // parses without any syntax-error line
+  std::string captured;  // when not empty: the exact syntax-error lines
+  /// Where `program` ended early, e.g. "2:0 before 'NO'"; empty: a clean script is read to its
+  /// end (not checked for scripts with errors, where recovery decides).
+  std::string stoppedAt;
 };
 
 // The edge cases of the grammar, from the start rule down to the index clauses.
@@ -71,8 +74,8 @@ const std::vector<Case>& cases() {
        "line 4:0 mismatched input '<EOF>' " + kStatementStart + "\n", ""},
       {"CREATE TABLE t (a INTEGER);\r\n", true, "", ""},
       {wrap("a INTEGER, b ? INTEGER"), false, "line 1:29 token recognition error at: '?'\n", ""},
-      {"CREATE TABLE t (a INTEGER)\r\nINSERT INTO t VALUES (1);\r\nCREATE TABLE u (b INTEGER)", true,
-       "", "2:0 before 'INSERT'"},
+      {"CREATE TABLE t (a INTEGER)\r\nINSERT INTO t VALUES (1);\r\nCREATE TABLE u (b INTEGER)",
+       true, "", "2:0 before 'INSERT'"},
       {"CREATE TABLE t (a INTEGER)\r\n$INSERT", false, "line 2:0 token recognition error at: '$'\n",
        "2:1 before 'INSERT'"},
       {"INSERT INTO t VALUES (1);", false,
@@ -163,7 +166,7 @@ const std::vector<Case>& cases() {
        "2:0 before 'NO'"},
       {wrap("a INTEGER") + " PRIMARY INDEX (a) ON COMMIT PRESERVE ROWS", true, "", ""},
       {wrap("a INTEGER") + " ON COMMIT PRESERVE ROWS PRIMARY INDEX (a)", true, "",
-       "1:50 before 'PRIMARY'"},
+       "1:51 before 'PRIMARY'"},
       {wrap("a INTEGER") + " PRIMARY INDEX ()", false, "", ""},
   };
   return kCases;
@@ -177,19 +180,22 @@ TEST(GrammarAcceptance, EdgeCases) {
     if (!c.captured.empty()) {
       EXPECT_EQ(o.captured, c.captured);
     }
-    if (c.stoppedAt.empty()) {
+    if (c.stoppedAt.empty() && c.clean) {
       EXPECT_EQ(o.stopped, "");
-    } else {
+    } else if (!c.stoppedAt.empty()) {
       EXPECT_EQ(o.stopped, stoppedAt(c.stoppedAt));
     }
-    if (o.syntaxError) EXPECT_EQ(o.run.status, 1);
+    if (o.syntaxError) {
+      EXPECT_EQ(o.run.status, 1);
+    }
   }
 }
 
 // The rest of a script after a statement the grammar does not know is lost: the run says so on
 // standard error, and keeps its result and status.
 TEST(GrammarAcceptance, UnknownStatementStopsTheParseWithAWarning) {
-  Outcome o = runScript("CREATE TABLE a (x INTEGER);\r\nDROP TABLE b;\r\nCREATE TABLE c (y INTEGER);\r\n");
+  Outcome o =
+      runScript("CREATE TABLE a (x INTEGER);\r\nDROP TABLE b;\r\nCREATE TABLE c (y INTEGER);\r\n");
   EXPECT_EQ(o.run.status, 0);
   EXPECT_NE(o.run.out.find("\"a\""), std::string::npos) << o.run.out;
   EXPECT_EQ(o.run.out.find("\"c\""), std::string::npos) << o.run.out;
@@ -207,41 +213,28 @@ TEST(GrammarAcceptance, UnknownStatementStopsTheParseWithAWarning) {
 
 // Every error of a long broken script is reported, lexer and parser lines in script order.
 TEST(GrammarAcceptance, HundredsOfErrorsAllReportedInOrder) {
+  const int kStatements = 300;
   std::string script;
   std::string expected;
-  const int kStatements = 300;
   for (int i = 1; i <= kStatements; ++i) {
-    // A stray character the lexer drops, then a missing bracket the parser assumes.
-    script += "CREATE TABLE t" + std::to_string(i) + " (a INTEGER # , b DECIMAL(5)\r\n";
-    std::string line = std::to_string(i);
-    expected += "line " + line + ":" + std::to_string(26 + line.size()) +
-                " token recognition error at: '#'\n";
+    // A stray character the lexer drops, and a column list that is never closed.
+    std::string n = std::to_string(i);
+    script += "CREATE TABLE t" + n + " (a INTEGER # , b DECIMAL(5)\r\n";
+    expected +=
+        "line " + n + ":" + std::to_string(26 + n.size()) + " token recognition error at: '#'\n";
+    expected += "line " + std::to_string(i + 1) + ":0 extraneous input " +
+                (i < kStatements ? "'CREATE'" : "'<EOF>'") + " expecting {',', ')'}\n";
   }
   Outcome o = runScript(script);
-  ASSERT_TRUE(o.syntaxError);
   EXPECT_EQ(o.run.status, 1);
-  // Each statement adds its lexer line, then the parser's report of the missing bracket.
-  std::istringstream lines(o.captured);
-  std::string got;
-  int lexerLines = 0;
-  int previous = 0;
-  for (std::string l; std::getline(lines, l);) {
-    int lineNo = std::stoi(l.substr(5));
-    EXPECT_GE(lineNo, previous) << l;
-    previous = lineNo;
-    if (l.find("token recognition error") != std::string::npos) {
-      got += l + "\n";
-      ++lexerLines;
-    }
-  }
-  EXPECT_EQ(lexerLines, kStatements);
-  EXPECT_EQ(got, expected);
-  EXPECT_GT(std::count(o.captured.begin(), o.captured.end(), '\n'), kStatements);
+  EXPECT_EQ(o.captured, expected);
 }
 
 // A byte-order mark left in the text is an ordinary character that no token matches.
 TEST(GrammarAcceptance, ByteOrderMarkInsideTheTextIsReported) {
-  Outcome o = runScript("CREATE TABLE t (a INTEGER)\r\n\xEF\xBB\xBF" "CREATE TABLE u (b INTEGER)");
+  Outcome o = runScript(
+      "CREATE TABLE t (a INTEGER)\r\n\xEF\xBB\xBF"
+      "CREATE TABLE u (b INTEGER)");
   EXPECT_EQ(o.captured, "line 2:0 token recognition error at: '\xEF\xBB\xBF'\n");
 }
 

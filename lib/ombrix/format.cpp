@@ -175,7 +175,7 @@ void appendBadVerb(std::string& out, char verb, const FormatArg& arg) {
   out += ')';
 }
 
-struct Spec {
+struct verbFlags {
   bool minus = false;  // pad on the right
   bool zero = false;   // pad numbers with zeros
   bool plus = false;   // sign of numbers always shown
@@ -193,17 +193,17 @@ size_t runeCount(std::string_view s) {
   return n;
 }
 
-void appendPadded(std::string& out, std::string_view text, const Spec& spec, bool numeric) {
+void appendPadded(std::string& out, std::string_view text, const verbFlags& flags, bool numeric) {
   const size_t len = runeCount(text);
-  if (spec.width <= len) {
+  if (flags.width <= len) {
     out += text;
     return;
   }
-  const size_t pad = spec.width - len;
-  if (spec.minus) {
+  const size_t pad = flags.width - len;
+  if (flags.minus) {
     out += text;
     out.append(pad, ' ');
-  } else if (spec.zero && numeric) {
+  } else if (flags.zero && numeric) {
     size_t sign = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
     out += text.substr(0, sign);
     out.append(pad, '0');
@@ -215,33 +215,33 @@ void appendPadded(std::string& out, std::string_view text, const Spec& spec, boo
 }
 
 // Writes one verb with its argument, or Go's marker when the verb does not suit the argument.
-void appendVerb(std::string& out, char verb, const Spec& spec, const FormatArg& arg) {
+void appendVerb(std::string& out, char verb, const verbFlags& flags, const FormatArg& arg) {
   const bool emptyError = arg.kind() == FormatArg::Kind::Error && arg.error()->Empty();
   switch (verb) {
     case 'v':
-      appendPadded(out, plainValue(arg), spec, arg.kind() == FormatArg::Kind::Int);
+      appendPadded(out, plainValue(arg), flags, arg.kind() == FormatArg::Kind::Int);
       return;
     case 's':
     case 'w':
       if (arg.kind() == FormatArg::Kind::Bool || emptyError) break;
-      appendPadded(out, plainValue(arg), spec, arg.kind() == FormatArg::Kind::Int);
+      appendPadded(out, plainValue(arg), flags, arg.kind() == FormatArg::Kind::Int);
       return;
     case 'd':
       if (arg.kind() != FormatArg::Kind::Int) break;
       {
         std::string digits;
-        if (spec.plus && arg.integer() >= 0) digits += '+';
+        if (flags.plus && arg.integer() >= 0) digits += '+';
         digits += std::to_string(arg.integer());
-        appendPadded(out, digits, spec, true);
+        appendPadded(out, digits, flags, true);
       }
       return;
     case 'q':
       if (arg.kind() == FormatArg::Kind::Int) {
-        appendPadded(out, quoteRune(arg.integer()), spec, false);
+        appendPadded(out, quoteRune(arg.integer()), flags, false);
         return;
       }
       if (arg.kind() == FormatArg::Kind::Bool || emptyError) break;
-      appendPadded(out, Quote(plainValue(arg)), spec, false);
+      appendPadded(out, Quote(plainValue(arg)), flags, false);
       return;
     default:
       break;
@@ -290,22 +290,22 @@ std::string SprintfArgs(std::string_view format, const FormatArg* args, size_t c
     out += format.substr(i, percent - i);
     i = percent + 1;
 
-    Spec spec;
+    verbFlags flags;
     for (; i < format.size(); ++i) {
       const char c = format[i];
       if (c == '-') {
-        spec.minus = true;
+        flags.minus = true;
       } else if (c == '0') {
-        spec.zero = true;
+        flags.zero = true;
       } else if (c == '+') {
-        spec.plus = true;
+        flags.plus = true;
       } else if (c != ' ' && c != '#') {
         break;
       }
     }
     // Width digits; a width beyond any sensible line is capped rather than overflowing.
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-      if (spec.width < 1000000) spec.width = spec.width * 10 + static_cast<size_t>(format[i] - '0');
+      if (flags.width < 1000000) flags.width = flags.width * 10 + static_cast<size_t>(format[i] - '0');
       ++i;
     }
     if (i >= format.size()) {
@@ -340,7 +340,7 @@ std::string SprintfArgs(std::string_view format, const FormatArg* args, size_t c
       out += ')';
       continue;
     }
-    appendVerb(out, verb[0], spec, arg);
+    appendVerb(out, verb[0], flags, arg);
   }
   if (argNum < count) {
     out += kExtra;

@@ -191,8 +191,9 @@ ombrix::Error detect(std::string_view data, const Utf8Scan& scan, std::string& n
   std::erase_if(candidates, [](const Candidate& c) { return c.confidence <= 0; });
   if (candidates.empty()) return ombrix::New(std::string(kCharsetNotDetected));
   // Stable: among equal confidences the Unicode candidates stay first, as in ICU's own order.
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.confidence > b.confidence; });
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [](const Candidate& a, const Candidate& b) { return a.confidence > b.confidence; });
   name = candidates.front().name;
   return {};
 }
@@ -351,7 +352,7 @@ const Windows1250Table& windows1250() {
     Windows1250Table t;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UConverter, decltype(&ucnv_close)> cnv(ucnv_open("windows-1250", &status),
-                                                          &ucnv_close);
+                                                           &ucnv_close);
     if (U_FAILURE(status)) {
       t.err = ombrix::Errorf(kIcuFailure, "ucnv_open", u_errorName(status));
       return t;
@@ -440,7 +441,7 @@ void ReserveText(std::string& text, size_t size) {
 }
 
 ombrix::Error convertBytes(std::string_view strBytes, std::string_view origEncoding,
-                          std::string& out) {
+                           std::string& out) {
   out.clear();
   Encoding encoding;
   if (!lookupLabel(origEncoding, encoding)) {
@@ -509,10 +510,11 @@ int utf32Confidence(std::string_view data, bool bigEndian) {
   const auto* s = reinterpret_cast<const uint8_t*>(data.data());
   const size_t limit = data.size() / 4 * 4;
   auto unit = [s, bigEndian](size_t i) -> int32_t {
-    const uint32_t u = bigEndian ? (uint32_t{s[i]} << 24 | uint32_t{s[i + 1]} << 16 |
-                                    uint32_t{s[i + 2]} << 8 | s[i + 3])
-                                 : (uint32_t{s[i + 3]} << 24 | uint32_t{s[i + 2]} << 16 |
-                                    uint32_t{s[i + 1]} << 8 | s[i]);
+    const uint32_t u =
+        bigEndian
+            ? (uint32_t{s[i]} << 24 | uint32_t{s[i + 1]} << 16 | uint32_t{s[i + 2]} << 8 | s[i + 3])
+            : (uint32_t{s[i + 3]} << 24 | uint32_t{s[i + 2]} << 16 | uint32_t{s[i + 1]} << 8 |
+               s[i]);
     return static_cast<int32_t>(u);
   };
   const bool hasMark = limit > 0 && unit(0) == 0xFEFF;

@@ -27,7 +27,7 @@ void ReserveText(std::string& text, size_t size);
 /// names into UTF-8. Only the labels of UTF-8, UTF-16LE, UTF-16BE and windows-1250 are
 /// decoded; every other label fails with "unsupported charset".
 ombrix::Error convertBytes(std::string_view strBytes, std::string_view origEncoding,
-                          std::string& out);
+                           std::string& out);
 
 /// Confidence (0 to 100) that `data` is UTF-8, counted as ICU's UTF-8 recogniser counts.
 int utf8Confidence(std::string_view data);

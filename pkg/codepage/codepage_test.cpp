@@ -82,10 +82,10 @@ TEST(DecodeBytes, DecodesEachEncoding) {
       {"UTF-16LE with mark", utf16("CREATE TABLE t;", false, true), "CREATE TABLE t;", "UTF-16LE"},
       {"UTF-16BE with mark", utf16("CREATE TABLE t;", true, true), "CREATE TABLE t;", "UTF-16BE"},
       {"UTF-16LE mark only", "\xFF\xFE", "", "UTF-16LE"},
-      {"UTF-16LE with mark and Czech", "\xFF\xFE" "\x59\x01\x0d\x01", "\u0159\u010d", "UTF-16LE"},
+      {"UTF-16LE with mark and Czech", "\xFF\xFE\x59\x01\x0d\x01", "\u0159\u010d", "UTF-16LE"},
       {"windows-1250", "-- " + kCzech1250 + "\r\n", "-- " + kCzechUtf8 + "\r\n", "Windows-1250"},
-      {"windows-1252 read as windows-1250", "caf\xe9 cr\xe8me br\xfbl\xe9" "e",
-       "caf\u00e9 cr\u010dme br\u0171l\u00e9" "e", "Windows-1250"},
+      {"windows-1252 read as windows-1250", "caf\xe9 cr\xe8me br\xfbl\xe9\x65",
+       "caf\u00e9 cr\u010dme br\u0171l\u00e9\u0065", "Windows-1250"},
   };
   for (const Row& row : rows) {
     std::string text = "junk", label = "junk";
@@ -273,7 +273,8 @@ std::string icuUtf8(const std::u16string& units) {
 TEST(ConvertBytes, EveryOffsetAgainstIcu) {
   // The decoders take runs of ASCII in blocks; a special character at each offset of a text
   // longer than a block checks their seams.
-  const std::u16string specials[] = {u"\u00e9", u"\u20ac", u"\U0001F600", u"\xD800", u"\xDC00", u"\x7F"};
+  const std::u16string specials[] = {u"\u00e9", u"\u20ac", u"\U0001F600",
+                                     u"\xD800", u"\xDC00", u"\x7F"};
   for (const std::u16string& special : specials) {
     for (size_t at = 0; at < 40; ++at) {
       std::u16string units(48, u'x');
@@ -290,7 +291,8 @@ TEST(ConvertBytes, EveryOffsetAgainstIcu) {
       EXPECT_EQ(out, icuUtf8(units)) << "BE at " << at;
     }
   }
-  const std::string bytes[] = {"\xc3\xa9", "\xe2\x82\xac", "\x80", "\xe2\x82", "\xff", "\xf0\x9f\x98\x80"};
+  const std::string bytes[] = {"\xc3\xa9", "\xe2\x82\xac", "\x80",
+                               "\xe2\x82", "\xff",         "\xf0\x9f\x98\x80"};
   for (const std::string& special : bytes) {
     for (size_t at = 0; at < 40; ++at) {
       std::string in(48, 'x');

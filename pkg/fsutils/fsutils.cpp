@@ -36,7 +36,8 @@ std::string errnoText(int errnum) {
   const char* text = strerrordesc_np(errnum);
   if (text == nullptr) return ombrix::Sprintf(kErrnoText, errnum);
   std::string out(text);
-  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z')
+    out[0] = static_cast<char>(out[0] - 'A' + 'a');
   return out;
 }
 
@@ -144,7 +145,8 @@ inline uint64_t byteMask(const char* p, char c) {
   uint64_t mask = 0;
   for (int k = 0; k < 4; ++k) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    mask |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))} << (16 * k);
+    mask |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))}
+            << (16 * k);
   }
   return mask;
 #else
@@ -179,6 +181,28 @@ size_t crlfPrefix(const char* p, size_t n) {
     i += 64;
   }
   return i - carry;  // a CR that ends the checked part is looked at again with what follows
+}
+
+// Number of CR and LF that stand alone, not in a CR LF pair: each grows the text by one byte
+// when it is made CR LF.
+size_t loneLineEnds(const char* p, size_t n) {
+  size_t ends = 0, pairs = 0, i = 0;
+  uint64_t carry = 0;
+  for (; i + 64 <= n; i += 64) {
+    const uint64_t cr = byteMask(p + i, '\r');
+    const uint64_t lf = byteMask(p + i, '\n');
+    ends += static_cast<size_t>(std::popcount(cr) + std::popcount(lf));
+    pairs += static_cast<size_t>(std::popcount(lf & ((cr << 1) | carry)));
+    carry = cr >> 63;
+  }
+  for (; i < n; ++i) {
+    if (p[i] == '\r') ++ends;
+    if (p[i] == '\n') {
+      ++ends;
+      if (i > 0 && p[i - 1] == '\r') ++pairs;
+    }
+  }
+  return ends - 2 * pairs;
 }
 
 }  // namespace
@@ -250,7 +274,7 @@ std::string normalizeLineEnds(std::string text) {
   // From the first line end that is not CR LF on, the text is copied; CR LF stays inside
   // the copied stretches and only lone CR and LF are rewritten.
   std::string out;
-  codepage::ReserveText(out, n + n / 16 + 16);
+  codepage::ReserveText(out, n + loneLineEnds(p + i, n - i));
   size_t from = 0;
   while (i < n) {
     if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {

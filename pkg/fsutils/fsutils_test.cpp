@@ -106,10 +106,11 @@ TEST(ReadDDLFile, EncodingsOfRealFiles) {
       {"empty.sql", "", ""},
       {"utf32le_bom.sql", "",
        "unsupported charset: \"UTF-32LE\"\n[] convertBytes\n"
-       "[can not decode from Win-1250] DecodeBytes\n[file=" + dir + "utf32le_bom.sql] ReadDDLFile"},
+       "[can not decode from Win-1250] DecodeBytes\n[file=" +
+           dir + "utf32le_bom.sql] ReadDDLFile"},
       {"binary.sql", "",
-       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n"
-       "[file=" + dir + "binary.sql] ReadDDLFile"},
+       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n" "[file=" +
+           dir + "binary.sql] ReadDDLFile"},
   };
   for (const Row& row : rows) {
     std::string data;
@@ -203,8 +204,7 @@ TEST(ReadDDLFile, PrintedForm) {
   const std::string text = err.Text();
   const std::string head =
       "open tests/fixtures/encodings/missing.sql: no such file or directory\n"
-      " +--> file=tests/fixtures/encodings/missing.sql\n"
-      "    @ pkg/fsutils/fsutils.cpp:";
+      " +--> file=tests/fixtures/encodings/missing.sql\n" "    @ pkg/fsutils/fsutils.cpp:";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_TRUE(text.ends_with(" (ReadDDLFile)\n")) << text;
 }

@@ -32,6 +32,13 @@ constexpr detail::KeyRow<CdcColumnExt> kCdcColumnKeys[] = {
 
 }  // namespace
 
+std::vector<std::string_view> ColumnKeyNames() {
+  std::vector<std::string_view> names;
+  for (const auto& row : kColumnKeys) names.push_back(row.key);
+  for (const auto& row : kCdcColumnKeys) names.push_back(row.key);
+  return names;
+}
+
 // The value arrives unquoted once by the routing; column values are unescaped twice more,
 // the pair text in messages showing the first of the two.
 ombrix::Error ColumnExt::extend(std::string_view key, std::string_view value) {

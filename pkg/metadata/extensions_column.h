@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace metadata {
 
@@ -14,5 +15,10 @@ inline constexpr std::string_view kErrUnknownColumnAttribute = "unknown attribut
 inline constexpr std::string_view kErrUnknownCdcColumnAttribute = "unknown attribute: %s=%s";
 inline constexpr std::string_view kMsgColumnRule = "column level business rule: %s";
 inline constexpr std::string_view kDebugColumnRule = "extend rule: %s=%s";
+
+/// Every key of the column-level key tables (the part after column.NAME.), in row order as
+/// the tables spell them: the column keys, then the change-data-capture keys. The published
+/// key reference is checked against this list.
+std::vector<std::string_view> ColumnKeyNames();
 
 }  // namespace metadata

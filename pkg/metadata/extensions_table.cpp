@@ -231,6 +231,14 @@ const detail::KeyRow<TableExt>* findExportRow(std::string_view compact) {
 
 }  // namespace
 
+std::vector<std::string_view> TableKeyNames() {
+  std::vector<std::string_view> names;
+  for (const auto& row : kSourceKeys) names.push_back(row.key);
+  for (const auto& row : kExportKeys) names.push_back(row.key);
+  for (const auto& row : kCdcTableKeys) names.push_back(row.key);
+  return names;
+}
+
 ombrix::Error TableExt::extend(std::string_view key, std::string_view value) {
   const std::string compact = compactKey(key);
   const detail::KeyRow<TableExt>* row = detail::findRow(kSourceKeys, compact);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/strconv.h"
@@ -52,6 +53,11 @@ inline constexpr std::string_view kErrUnknownTableAttribute = "unknown attribute
 inline constexpr std::string_view kMsgKeyVal = "key=%s val=%s";
 inline constexpr std::string_view kMsgKey = "key=%s";
 inline constexpr std::string_view kDebugTableRule = "extendRules: %s=%s";
+
+/// Every key of the table-level key tables, in row order as the tables spell them: the source
+/// keys, the export keys, then the change-data-capture keys. The published key reference is
+/// checked against this list.
+std::vector<std::string_view> TableKeyNames();
 
 // ---- Key tables, shared by the table and the column keys ----
 

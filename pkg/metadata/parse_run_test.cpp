@@ -36,9 +36,8 @@ const std::string kEmptyScriptLine =
 TEST(ParseRun, SyntaxErrorsBecomeOneEntry) {
   TableList tables;
   ombrix::Error err = parseTableDDLString("", "t.sql", tables);
-  EXPECT_EQ(withoutPositions(err.Text()),
-            "invalid syntax\n +--> antlr warns:\n(START)\n" + kEmptyScriptLine +
-                "(END)\n(parseTableDDLString)\n");
+  EXPECT_EQ(withoutPositions(err.Text()), "invalid syntax\n +--> antlr warns:\n(START)\n" +
+                                              kEmptyScriptLine + "(END)\n(parseTableDDLString)\n");
   EXPECT_TRUE(tables.empty());
 
   // The tables are returned whatever the error holds.
@@ -52,9 +51,8 @@ TEST(ParseRun, SyntaxErrorsBecomeOneEntry) {
 
 TEST(ParseRun, CleanScript) {
   TableList tables;
-  ombrix::Error err =
-      parseTableDDLString("CREATE TABLE a (x INTEGER);\r\nCREATE TABLE b (y INTEGER);\r\n", "t.sql",
-                          tables);
+  ombrix::Error err = parseTableDDLString(
+      "CREATE TABLE a (x INTEGER);\r\nCREATE TABLE b (y INTEGER);\r\n", "t.sql", tables);
   EXPECT_EQ(err.Text(), "");
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(tables[1]->Name, "b");

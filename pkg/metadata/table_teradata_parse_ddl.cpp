@@ -49,18 +49,22 @@ void* runWork(void* work) {
   return nullptr;
 }
 
-// Runs `work` to its end on a thread of its own with `stackBytes` of stack; returns 0, or the
-// error number when no such thread could be made. `work` must not throw.
+// Runs `work` to its end on a thread of its own with `stackBytes` of stack (or, where the
+// system refuses that much, a sixteenth of it, still far more than the parse needs); returns 0,
+// or the error number when no thread could be made. `work` must not throw.
 int runOnLargeStack(std::function<void()> work, size_t stackBytes) {
-  pthread_attr_t attr;
-  int rc = pthread_attr_init(&attr);
-  if (rc != 0) return rc;
-  rc = pthread_attr_setstacksize(&attr, stackBytes);
-  pthread_t thread;
-  if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) return rc;
-  return pthread_join(thread, nullptr);
+  int rc = 0;
+  for (size_t bytes : {stackBytes, stackBytes / 16}) {
+    pthread_attr_t attr;
+    rc = pthread_attr_init(&attr);
+    if (rc != 0) return rc;
+    rc = pthread_attr_setstacksize(&attr, bytes);
+    pthread_t thread;
+    if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
+    pthread_attr_destroy(&attr);
+    if (rc == 0) return pthread_join(thread, nullptr);
+  }
+  return rc;
 }
 
 // The text of `text` from code point `fromCodePoint` to its end; empty at or past the end.
@@ -130,7 +134,9 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables) {
   tables.clear();
   const std::string& filename = listener.filename;
-  auto addError = [&](ombrix::Error e) { listener.err = ombrix::Append(listener.err, std::move(e)); };
+  auto addError = [&](ombrix::Error e) {
+    listener.err = ombrix::Append(listener.err, std::move(e));
+  };
 
   // The parser recurses per nested bracket: it runs with a stack of its own, sized for the
   // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
@@ -148,16 +154,16 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
             grammar::Walk(parsed->tree, listener);
           }
         } catch (...) {
-          addError(ombrix::Annotate(ombrix::New(failureText(std::current_exception())),
-                                    kAntlrPanic));
+          addError(
+              ombrix::Annotate(ombrix::New(failureText(std::current_exception())), kAntlrPanic));
         }
       },
       grammar::kParseStackBytes);
   if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
 
   if (parsed && !parsed->messages.empty()) {
-    addError(ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns,
-                              parsed->messages));
+    addError(
+        ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, parsed->messages));
   }
   // The grammar lets a script end at any statement boundary; say so when text was left unread.
   if (parsed && parsed->stoppedEarly) {

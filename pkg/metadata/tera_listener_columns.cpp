@@ -1,4 +1,5 @@
 // teraListener: column definitions, their data types and attributes.
+#include <algorithm>
 #include <string>
 #include <string_view>
 

@@ -14,8 +14,8 @@
 #include "TeradataStatementLexer.h"
 #include "TeradataStatementParser.h"
 #include "antlr4-runtime.h"
-#include "pkg/metadata/grammar/antlr_adapter.h"
 #include "pkg/debug/debug.h"
+#include "pkg/metadata/grammar/antlr_adapter.h"
 #include "pkg/metadata/grammar/walk.h"
 
 namespace metadata {
@@ -291,7 +291,8 @@ TEST(TeraListener, CommentsWithoutTargetWriteDebugLines) {
   written.resize(std::fread(written.data(), 1, written.size(), log));
   std::fclose(log);
   EXPECT_TRUE(run->listener->err.Empty()) << run->listener->err.Text();
-  static const std::regex line(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d pkg/metadata/tera_listener\.cpp:\d+: )");
+  static const std::regex line(
+      R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d pkg/metadata/tera_listener\.cpp:\d+: )");
   EXPECT_EQ(std::regex_replace(written, line, ""),
             "---> no table: T\n---> no column: NOSUCH\n---> no table: W\n");
 }

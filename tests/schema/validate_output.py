@@ -8,13 +8,18 @@ string map lists as many keys as it has entries, its entries ordered by the byte
 
   validate_output.py [--schema S] [FILE...]
       validates each file (standard input when none is given) holding one output text.
+  validate_output.py [--schema S] --serve
+      validates texts sent on standard input, each as its length in bytes, a line feed and the
+      text; answers each with the length of its report, a line feed and the report (the
+      problems, one per line; empty when the text is valid). For test binaries that check many
+      outputs with one validator process.
   validate_output.py [--schema S] --run VESTREL [--accepted-only] PATH...
       runs `VESTREL -file SCRIPT` for every *.sql script named or found in a named directory and
       validates what it prints. A script that ends with a status other than 0 is a failure, or is
       skipped with --accepted-only (for scripts the tool may reject).
 
-Exit status: 0 valid, 1 a violation (each printed on standard error), 2 bad usage, 77 nothing to
-check (a named directory does not exist).
+Exit status: 0 valid, 1 a violation (each printed on standard error), 2 bad usage, 77 no script
+found to run.
 """
 
 import argparse
@@ -124,7 +129,22 @@ def check_text(data, validator, root):
     return problems
 
 
+def serve(validator, root):
+    """The loop of --serve, until standard input ends."""
+    inp, out = sys.stdin.buffer, sys.stdout.buffer
+    while True:
+        header = inp.readline()
+        if not header:
+            return 0
+        data = inp.read(int(header))
+        report = "".join(p + "\n" for p in check_text(data, validator, root)).encode("utf-8")
+        out.write(b"%d\n" % len(report) + report)
+        out.flush()
+
+
 def scripts_in(paths):
+    """The scripts named, and the *.sql scripts of the directories named; a path that does not
+    exist is reported and left out."""
     found = []
     for p in paths:
         if os.path.isdir(p):
@@ -132,14 +152,14 @@ def scripts_in(paths):
         elif os.path.exists(p):
             found.append(p)
         else:
-            print(f"{p}: not found, nothing to check", file=sys.stderr)
-            sys.exit(SKIP)
+            print(f"{p}: not found, left out", file=sys.stderr)
     return found
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--schema", default=DEFAULT_SCHEMA)
+    ap.add_argument("--serve", action="store_true", help="validate texts sent on standard input")
     ap.add_argument("--run", metavar="VESTREL", help="the binary to run on each script")
     ap.add_argument("--accepted-only", action="store_true",
                     help="skip scripts the binary rejects instead of failing")
@@ -151,11 +171,17 @@ def main():
     jsonschema.Draft202012Validator.check_schema(root)
     validator = jsonschema.Draft202012Validator(root)
 
+    if args.serve:
+        return serve(validator, root)
+
     failures = 0
     checked = 0
     skipped = 0
     if args.run:
         sources = scripts_in(args.paths)
+        if not sources:
+            print("no script to check", file=sys.stderr)
+            return SKIP
     elif args.paths:
         sources = args.paths
     else:

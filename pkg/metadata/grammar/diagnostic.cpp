@@ -140,10 +140,17 @@ std::string TokenDisplay(std::string_view text, int32_t type) {
   std::string quoted = "'";
   for (char c : shown) {
     switch (c) {
-      case '\t': quoted += "\\t"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      default: quoted += c;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      default:
+        quoted += c;
     }
   }
   quoted += '\'';
@@ -176,8 +183,8 @@ DiagnosticParse ParseDiagnostic(std::string_view source) {
   // The parser recurses once per nested bracket; refuse what the stack cannot hold.
   BracketDepth nesting = MaxBracketDepth(source, kMaxBracketDepth);
   if (nesting.depth > kMaxBracketDepth) {
-    result.refusal = ombrix::Errorf(kTooDeep, kMaxBracketDepth, nesting.deepest.line,
-                                    nesting.deepest.column);
+    result.refusal =
+        ombrix::Errorf(kTooDeep, kMaxBracketDepth, nesting.deepest.line, nesting.deepest.column);
     return result;
   }
 

@@ -34,8 +34,8 @@ TEST(Diagnostic, MessagesStopAndTree) {
        "(numeric_data_type INTEGER))) column_attributes))) ))))"},
       // A lexer error is reported when the parser reaches its place.
       {"CREATE TABLE t (a INTEGER, b ? INTEGER) PRIMARY INDEX (a #)",
-       "line 1:29 token recognition error at: '?'\nline 1:57 token recognition error at: '#'\n",
-       "", ""},
+       "line 1:29 token recognition error at: '?'\nline 1:57 token recognition error at: '#'\n", "",
+       ""},
       // The input of a failed decision is read after the whole script has been cut into
       // tokens: the lexer's report of the later '$' comes first. Hidden tokens are part of it.
       {"COMMENT /* c */ ON\r\nx IS 'a'\r\nDATABASE d $",
@@ -47,8 +47,10 @@ TEST(Diagnostic, MessagesStopAndTree) {
       {"DATABASE 'a\tb'", "line 1:9 mismatched input ''a\\tb'' expecting IDENTIFIER\n", "", ""},
       {"CREATE TABLE 'a\r\nb' (x INTEGER)",
        "line 1:13 mismatched input ''a\\r\\nb'' expecting IDENTIFIER\n", "", ""},
-      {"CREATE TABLE t (a INTEGER", "line 1:25 mismatched input '<EOF>' expecting {',', ')', "
-       "'/*+', '--+'}\n", "", ""},
+      {"CREATE TABLE t (a INTEGER",
+       "line 1:25 mismatched input '<EOF>' expecting {',', ')', "
+       "'/*+', '--+'}\n",
+       "", ""},
       {"CREATE TABLE t (a INTEGER,, b INTEGER)",
        "line 1:26 extraneous input ',' expecting {KW_PERIOD, IDENTIFIER, '/*+', '--+'}\n", "", ""},
       // A token assumed missing is written with its literal name, an empty one where it has none.
@@ -58,8 +60,7 @@ TEST(Diagnostic, MessagesStopAndTree) {
        "(numeric_data_type INTEGER))) column_attributes))) )) (indexes (index (primary_index "
        "PRIMARY INDEX (index_column_list ( (index_column !<missing >) )))))))"},
       {"CREATE TABLE t (a INTEGER /*+ +k = 1 */ b INTEGER)",
-       "line 1:40 mismatched input 'b' expecting {',', ')'}\n", "",
-       ""},
+       "line 1:40 mismatched input 'b' expecting {',', ')'}\n", "", ""},
       {"CREATE TABLE t (a INTEGER, b INTEGER /*+ +k = 1 */)",
        "line 1:37 extraneous input '/*+' expecting {',', ')'}\n", "1:50 ')'",
        "(program (create_statement CREATE TABLE (table_identifier (table_name t)) (column_list ( "
@@ -69,7 +70,9 @@ TEST(Diagnostic, MessagesStopAndTree) {
        "INTEGER))) column_attributes))) !<missing ')'>)) (extend_statement /*+ (extend_pair "
        "(extend_key +k) = (extend_val 1)) */))"},
       // A byte-order mark in the text is a character no token matches.
-      {"\xEF\xBB\xBF" "DATABASE d", "line 1:0 token recognition error at: '\xEF\xBB\xBF'\n", "",
+      {"\xEF\xBB\xBF"
+       "DATABASE d",
+       "line 1:0 token recognition error at: '\xEF\xBB\xBF'\n", "",
        "(program (database_statement DATABASE (database_name d)))"},
       // `program` ends at a token that cannot begin a statement; a stray character before it
       // is still reported.

@@ -1,5 +1,7 @@
 #include "pkg/metadata/grammar/fast_parser.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -18,10 +20,6 @@ namespace {
 
 constexpr int32_t kNoLexerError = std::numeric_limits<int32_t>::max();
 
-// The tokens of the default channel, ending with the end-of-input token. The generated parser
-// reads its token stream lazily, so a lexer error counts only when the parser has looked at the
-// token the error stands before; `firstError` is the index of that token. The text behind the
-// first error is not cut further: a parse that reaches it gives up anyway.
 // Asks the kernel to back the untouched capacity of a large array with huge pages: the first
 // touch of fresh memory costs about as much per 4 KiB page as per 2 MiB one, and the token array
 // of a large script runs to hundreds of megabytes.
@@ -37,6 +35,18 @@ void adviseHugePages(const void* data, size_t bytes) {
 #endif
 }
 
+// How many elements of T to reserve for an estimate of `estimate`: no more than a few GiB up
+// front, so that an enormous script never asks for more than the machine can promise.
+template <typename T>
+size_t cappedReservation(size_t estimate) {
+  constexpr size_t kMaxReservedBytes = size_t{4} << 30;
+  return std::min(estimate, kMaxReservedBytes / sizeof(T));
+}
+
+// The tokens of the default channel, ending with the end-of-input token. The generated parser
+// reads its token stream lazily, so a lexer error counts only when the parser has looked at the
+// token the error stands before; `firstError` is the index of that token. The text behind the
+// first error is not cut further: a parse that reaches it gives up anyway.
 struct DefaultTokens {
   std::vector<Token> tokens;
   int32_t firstError = kNoLexerError;
@@ -46,7 +56,7 @@ DefaultTokens lexDefaultChannel(std::string_view source) {
   DefaultTokens result;
   // DDL has a default-channel token every six to eight bytes; capacity that is never written
   // costs no memory.
-  result.tokens.reserve(source.size() / 5 + 16);
+  result.tokens.reserve(cappedReservation<Token>(source.size() / 5 + 16));
   adviseHugePages(result.tokens.data(), result.tokens.capacity() * sizeof(Token));
   Lexer lexer(source);
   bool failed = false;
@@ -345,7 +355,7 @@ bool Parser::maxvalLength() {
 bool Parser::collectColumn() {
   if (la1() != KW_COLUMN) return false;
   open(Rule::Collect_column);
-  if (la(2) == LPAREN && la(3) == KW_PARTITION && la(4) == RPAREN && la(5) == KW_AS) {
+  if (la(2) == LPAREN && la(3) == KW_PARTITION && la(4) == RPAREN && la(5) != KW_AS) {
     for (int i = 0; i < 4; ++i) terminal();
     return close();
   }
@@ -990,6 +1000,7 @@ bool Parser::defaultAttr() {
 inline bool isCompressionValueStart(int32_t t) {
   switch (t) {
     case LPAREN:
+    case KW_NULL:
     case KW_DATE:
     case KW_TIMESTAMP:
     case UNSIGNED_INT:
@@ -1474,10 +1485,10 @@ FastParse FastParser::Parse() {
   auto last = static_cast<int32_t>(lexed.tokens.size()) - 1;
   Tree tree(source_, std::move(lexed.tokens));
   // DDL makes about one node for every three or four bytes.
-  tree.Reserve(source_.size() / 2 + 64);
+  tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
   adviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
   Parser parser(tree, last);
-  if (!parser.Program()) return result;
+  if (!parser.Program() || parser.furthest() >= lexed.firstError) return result;
   result.ok = true;
   result.stopToken = tree.tokens()[static_cast<size_t>(parser.position())];
   result.stoppedEarly = result.stopToken.type != kEOF;

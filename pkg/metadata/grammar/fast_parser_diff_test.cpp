@@ -326,8 +326,9 @@ std::string readFile(const fs::path& path) {
   return ss.str();
 }
 
-// Generated workloads in a fresh directory; empty when the generator cannot run here.
-std::vector<std::string> generatedWorkloads() {
+// Generated workloads in a fresh directory (made once per run); empty when the generator cannot
+// run here.
+std::vector<std::string> generateWorkloads() {
   const fs::path generator = "../shared/bench/gen_ddl.py";
   std::vector<std::string> scripts;
   if (!fs::exists(generator)) {
@@ -364,6 +365,11 @@ std::vector<std::string> generatedWorkloads() {
   return scripts;
 }
 
+const std::vector<std::string>& generatedWorkloads() {
+  static const std::vector<std::string> workloads = generateWorkloads();
+  return workloads;
+}
+
 std::vector<std::string> realScripts() {
   const fs::path dir = "../shared/corpus/real";
   std::vector<std::string> scripts;
@@ -380,16 +386,17 @@ std::vector<std::string> realScripts() {
   return scripts;
 }
 
-// Pieces of a long script that hold a few statements each, cut at the start of a line.
+// Pieces of a long script that hold a few whole statements each: from the start of a line that
+// begins a CREATE statement to the start of a later one.
 std::vector<std::string> excerpts(const std::string& script, size_t count, std::mt19937& rng) {
   std::vector<std::string> pieces;
   if (script.empty()) return pieces;
   for (size_t i = 0; i < count; ++i) {
     size_t from = std::uniform_int_distribution<size_t>(0, script.size() - 1)(rng);
     from = script.find("\nCREATE", from);
-    if (from == std::string::npos) from = 0; else ++from;
-    size_t length = std::uniform_int_distribution<size_t>(300, 3000)(rng);
-    size_t to = script.find('\n', std::min(script.size(), from + length));
+    from = from == std::string::npos ? 0 : from + 1;
+    size_t length = std::uniform_int_distribution<size_t>(200, 2500)(rng);
+    size_t to = script.find("\nCREATE", std::min(script.size(), from + length));
     pieces.push_back(script.substr(from, to == std::string::npos ? std::string::npos : to - from));
   }
   return pieces;
@@ -423,11 +430,11 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
     out += source;
     return out;
   }
-  int edits = 1 + static_cast<int>(rng() % 3);
+  int edits = rng() % 4 == 0 ? 2 + static_cast<int>(rng() % 2) : 1;
   for (int e = 0; e < edits; ++e) {
     size_t at = visible[rng() % visible.size()];
     size_t other = visible[rng() % visible.size()];
-    switch (rng() % 7) {
+    switch (rng() % 8) {
       case 0:
         texts[at].clear();
         break;
@@ -458,9 +465,15 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
         }
         break;
       }
-      default:
+      case 6:
         texts[at] = texts[other];
         break;
+      default: {
+        // Blanks, line ends and comments between tokens change no tree but every position.
+        static const char* const kHidden[] = {" ", "\r\n", "/* c */", "-- c\r\n", "\t", "/**/"};
+        texts[at].insert(0, kHidden[rng() % std::size(kHidden)]);
+        break;
+      }
     }
   }
   std::string out;
@@ -472,7 +485,18 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
 
 TEST(FastParserDiff, GrammarCases) {
   Tally tally;
-  for (const char* script : kGrammarCases) checkScript(script, "grammar case", tally);
+  std::vector<bool> applied(kRuleCount, false);
+  for (const char* script : kGrammarCases) {
+    checkScript(script, "grammar case", tally);
+    FastParse fast = FastParser(script).Parse();
+    for (const Node& node : fast.tree.nodes()) {
+      if (node.kind == NodeKind::kRule) applied[static_cast<size_t>(node.rule)] = true;
+    }
+  }
+  for (int rule = 0; rule < kRuleCount; ++rule) {
+    EXPECT_TRUE(applied[static_cast<size_t>(rule)])
+        << "no accepted grammar case applies " << RuleName(static_cast<Rule>(rule));
+  }
   // The table holds both kinds; a parser that accepts or refuses everything fails here.
   EXPECT_GT(tally.agreedClean, 50);
   EXPECT_GT(tally.agreedFailing, 30);
@@ -490,7 +514,7 @@ TEST(FastParserDiff, RealScripts) {
 
 TEST(FastParserDiff, GeneratedWorkloads) {
   Tally tally;
-  std::vector<std::string> scripts = generatedWorkloads();
+  const std::vector<std::string>& scripts = generatedWorkloads();
   for (size_t i = 0; i < scripts.size(); ++i) {
     checkScript(scripts[i], "workload " + std::to_string(i), tally);
   }
@@ -507,9 +531,9 @@ TEST(FastParserDiff, Mutations) {
     for (std::string& piece : excerpts(script, 4, rng)) bases.push_back(std::move(piece));
   }
   for (const std::string& script : generatedWorkloads()) {
-    for (std::string& piece : excerpts(script, 25, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : excerpts(script, 30, rng)) bases.push_back(std::move(piece));
   }
-  constexpr int kMutationsPerBase = 12;
+  constexpr int kMutationsPerBase = 14;
   constexpr int kMaxFailures = 10;
   Tally tally;
   int failures = 0;

@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace grammar {
 
@@ -104,6 +107,7 @@ inline bool isDigit(const char* p) { return (kFlags[byteAt(p)] & kDigitFlag) != 
 // ---- Keywords ----------------------------------------------------------------------------
 
 // In type order: keyword i has the type kFirstKeyword + i.
+// clang-format off
 constexpr std::string_view kKeywords[] = {
     "AFTER", "ALL", "ALWAYS", "AND", "AS", "AUTO", "AUTOTEMP", "BEFORE", "BIGINT", "BINARY",
     "BLOB", "BLOCKCOMPRESSION", "BLOCKCOMPRESSIONALGORITHM", "BLOCKCOMPRESSIONLEVEL", "BSON",
@@ -123,6 +127,7 @@ constexpr std::string_view kKeywords[] = {
     "UBJSON", "UC", "UESCAPE", "UNICODE", "UNIQUE", "UPPERCASE", "USING", "VALIDTIME", "VALUES",
     "VARBYTE", "VARCHAR", "VARGRAPHIC", "VARYING", "VOLATILE", "WITH", "YEAR", "ZLIB", "ZONE",
 };
+// clang-format on
 constexpr int kKeywordCount = static_cast<int>(std::size(kKeywords));
 static_assert(kKeywordCount == kLastKeyword - kFirstKeyword + 1);
 static_assert(KW_SYSUDTLIB - kFirstKeyword == 112 && KW_ZONE == 152);
@@ -248,8 +253,8 @@ inline const char* skipBlanks(const char* p, const char* end) {
 #if defined(__SSE2__)
   while (end - p >= 16) {
     __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')),
-                                 _mm_cmpeq_epi8(c, _mm_set1_epi8('\t')));
+    __m128i blank =
+        _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\t')));
     unsigned stop = ~static_cast<unsigned>(_mm_movemask_epi8(blank)) & 0xFFFFu;
     if (stop != 0) return p + __builtin_ctz(stop);
     p += 16;
@@ -276,6 +281,21 @@ inline const char* scanNumber(const char* p, const char* end, bool* isFloat) {
     p = skipDigits(p, end);
   }
   return p;
+}
+
+// Asks the kernel to back a large array with huge pages: the first touch of fresh memory costs
+// about as much per 4 KiB page as per 2 MiB one, and the tokens of a large script run to
+// hundreds of megabytes.
+void adviseHugePages(const void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+  auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+  auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
 }
 
 }  // namespace
@@ -321,8 +341,9 @@ std::string ReplaceIllFormedUtf8(std::string_view text) {
   const char* end = p + text.size();
   while (p < end) {
     int n = Utf8SequenceLength(p, end);
-    bool complete = byteAt(p) < 0x80 ||
-                    (n > 1 && n == (byteAt(p) < 0xE0 ? 2 : byteAt(p) < 0xF0 ? 3 : 4));
+    bool complete = byteAt(p) < 0x80 || (n > 1 && n == (byteAt(p) < 0xE0   ? 2
+                                                        : byteAt(p) < 0xF0 ? 3
+                                                                           : 4));
     if (complete) {
       out.append(p, static_cast<size_t>(n));
     } else {
@@ -386,9 +407,9 @@ void Lexer::advanceTo(const char* end) {
     // Skip blocks of ASCII without a line feed in one step.
     if (end - p >= 16) {
       __m128i c16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      unsigned special = static_cast<unsigned>(_mm_movemask_epi8(c16)) |
-                         static_cast<unsigned>(
-                             _mm_movemask_epi8(_mm_cmpeq_epi8(c16, _mm_set1_epi8('\n'))));
+      unsigned special =
+          static_cast<unsigned>(_mm_movemask_epi8(c16)) |
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c16, _mm_set1_epi8('\n'))));
       if (special == 0) {
         p += 16;
         cp += 16;
@@ -630,10 +651,15 @@ bool Lexer::lexString(Token& tok) {
 std::vector<Token> LexAll(std::string_view text, std::string* errors) {
   Lexer lexer(text, errors);
   std::vector<Token> tokens;
+  // DDL averages a token every four to five bytes, comments and blank runs included; capacity
+  // that is never written costs no memory.
   tokens.reserve(text.size() / 4 + 16);
+  adviseHugePages(tokens.data(), tokens.capacity() * sizeof(Token));
   for (;;) {
-    tokens.push_back(lexer.Next());
-    if (tokens.back().type == kEOF) break;
+    Token& tok = tokens.emplace_back();
+    while (!lexer.lexToken(tok)) {
+    }
+    if (tok.type == kEOF) break;
   }
   return tokens;
 }

@@ -41,6 +41,8 @@ class Lexer {
   int64_t errorCount() const { return errorCount_; }
 
  private:
+  friend std::vector<Token> LexAll(std::string_view text, std::string* errors);
+
   bool lexToken(Token& tok);
   bool lexSlow(Token& tok);
   bool lexString(Token& tok);

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "TeradataStatementLexer.h"
 #include "antlr4-runtime.h"
 #include "pkg/metadata/grammar/lexer.h"
-#include "TeradataStatementLexer.h"
 
 namespace grammar {
 namespace {
@@ -127,11 +127,11 @@ bool sameTokens(std::string_view original, const std::string& what) {
     std::string w = describe(wantType, int64_t(want->getChannel()), want->getText(),
                              int64_t(want->getLine()), int64_t(want->getCharPositionInLine()),
                              int64_t(want->getStartIndex()), int64_t(want->getStopIndex()));
-    std::string g = describe(got.type, got.channel, gotText, got.line, got.column, got.start,
-                             got.stop);
+    std::string g =
+        describe(got.type, got.channel, gotText, got.line, got.column, got.start, got.stop);
     if (w != g || listener.lines != errors) {
-      ADD_FAILURE() << what << ": token " << i << " differs\n  antlr: " << w
-                    << "\n  ours:  " << g << "\n  antlr errors:\n"
+      ADD_FAILURE() << what << ": token " << i << " differs\n  antlr: " << w << "\n  ours:  " << g
+                    << "\n  antlr errors:\n"
                     << listener.lines << "  our errors:\n"
                     << errors << "  input:\n"
                     << escapeForReport(text);
@@ -188,7 +188,8 @@ const char* const kEdgeCases[] = {
     "\x80 \xE2\x82x \xE0\x80 \xF0\x9F\x98 \xFF \xC3'x' \xED\xA0\x80",
     "/*\xE2\x82\xAC\xE2*/\x80",
     "-- \xE2\n",
-    "\xEF\xBB\xBF" "CREATE",
+    "\xEF\xBB\xBF"
+    "CREATE",
     "( ) ; , | & < > =",
     "CREATE TABLE db.t (c1 INTEGER NOT NULL, c2 VARCHAR(10) CHARACTER SET LATIN) "
     "PRIMARY INDEX (c1);\r\n/*+ +column.c1.key = 'v' */\r\n--+ +table.key = 1\r\n",
@@ -281,10 +282,27 @@ TEST(LexerDiff, RandomMutations) {
     for (size_t at = 0; at < text.size(); at += 1500) seeds.push_back(text.substr(at, 600));
   }
   const std::string_view pieces[] = {
-      "'",   "''",  "/*",   "*/",   "/*+", "--",   "--+", "\r",  "\n",  "\r\n", "/**/",
-      "é",   "\xE2\x82", "\x80", "+",  "-",  "*",   "/",   ".",   "..",  "5",    "12",
-      "U",   "u",   "_",    "a",    " ",   "\t",  "\"",  "#",   ":",   "+x",  "+5.",
-      "\xF0\x9F\x98\x80", "CREATE", "create", "case_n", "'it''s'", "(", ")", ";", ",",
+      "'",        "''",
+      "/*",       "*/",
+      "/*+",      "--",
+      "--+",      "\r",
+      "\n",       "\r\n",
+      "/**/",     "é",
+      "\xE2\x82", "\x80",
+      "+",        "-",
+      "*",        "/",
+      ".",        "..",
+      "5",        "12",
+      "U",        "u",
+      "_",        "a",
+      " ",        "\t",
+      "\"",       "#",
+      ":",        "+x",
+      "+5.",      "\xF0\x9F\x98\x80",
+      "CREATE",   "create",
+      "case_n",   "'it''s'",
+      "(",        ")",
+      ";",        ",",
   };
   std::mt19937 rng(20240611);
   auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };

@@ -72,30 +72,37 @@ TEST(Lexer, Tokens) {
        "KW_AFTER:after ~WS:  KW_ZONE:zone ~WS:  KW_SYSUDTLIB:SYSUDTLIB ~WS:  "
        "KW_BLOCKCOMPRESSIONALGORITHM:blockcompressionalgorithm ~WS:  KW_ELZS_H:elzs_h"},
       // Keyword lookalikes that differ in one character or in length.
-      {"CREATF XCREATE ZONES AS_ _ a", "IDENTIFIER:CREATF ~WS:  IDENTIFIER:XCREATE ~WS:  "
-                                        "IDENTIFIER:ZONES ~WS:  IDENTIFIER:AS_ ~WS:  "
-                                        "IDENTIFIER:_ ~WS:  IDENTIFIER:a"},
-      {"U u UC U1 U&'x'", "'U' ~WS:  IDENTIFIER:u ~WS:  KW_UC:UC ~WS:  IDENTIFIER:U1 ~WS:  'U' "
-                          "'&' LEX_STRING:'x'"},
+      {"CREATF XCREATE ZONES AS_ _ a",
+       "IDENTIFIER:CREATF ~WS:  IDENTIFIER:XCREATE ~WS:  "
+       "IDENTIFIER:ZONES ~WS:  IDENTIFIER:AS_ ~WS:  "
+       "IDENTIFIER:_ ~WS:  IDENTIFIER:a"},
+      {"U u UC U1 U&'x'",
+       "'U' ~WS:  IDENTIFIER:u ~WS:  KW_UC:UC ~WS:  IDENTIFIER:U1 ~WS:  'U' "
+       "'&' LEX_STRING:'x'"},
       // Numbers.
       {"5 123", "UNSIGNED_INT:5 ~WS:  UNSIGNED_INT:123"},
       {"-5 +5 *5 /5", "INT:-5 ~WS:  INT:+5 ~WS:  INT:*5 ~WS:  INT:/5"},
-      {"5. .5 1..2 -1.5 1.2.3", "FLOAT:5. ~WS:  FLOAT:.5 ~WS:  FLOAT:1..2 ~WS:  FLOAT:-1.5 ~WS:  "
-                                "FLOAT:1.2 FLOAT:.3"},
-      {"-.5 1.5e3 5abc", "SIGN:- FLOAT:.5 ~WS:  FLOAT:1.5 IDENTIFIER:e3 ~WS:  UNSIGNED_INT:5 "
-                         "IDENTIFIER:abc"},
+      {"5. .5 1..2 -1.5 1.2.3",
+       "FLOAT:5. ~WS:  FLOAT:.5 ~WS:  FLOAT:1..2 ~WS:  FLOAT:-1.5 ~WS:  "
+       "FLOAT:1.2 FLOAT:.3"},
+      {"-.5 1.5e3 5abc",
+       "SIGN:- FLOAT:.5 ~WS:  FLOAT:1.5 IDENTIFIER:e3 ~WS:  UNSIGNED_INT:5 "
+       "IDENTIFIER:abc"},
       {". .. .x", "'.' ~WS:  '.' '.' ~WS:  '.' IDENTIFIER:x"},
       // Extension identifiers against numbers: equal length goes to the number.
-      {"+abc +5x +column.name.key", "EXTEND_IDENTIFIER:+abc ~WS:  EXTEND_IDENTIFIER:+5x ~WS:  "
-                                    "EXTEND_IDENTIFIER:+column.name.key"},
-      {"+5 +5.5 +5. +5.5. +.5 +- + +", "INT:+5 ~WS:  FLOAT:+5.5 ~WS:  FLOAT:+5. ~WS:  "
-                                        "EXTEND_IDENTIFIER:+5.5. ~WS:  EXTEND_IDENTIFIER:+.5 "
-                                        "~WS:  EXTEND_IDENTIFIER:+- ~WS:  SIGN:+ ~WS:  SIGN:+"},
+      {"+abc +5x +column.name.key",
+       "EXTEND_IDENTIFIER:+abc ~WS:  EXTEND_IDENTIFIER:+5x ~WS:  "
+       "EXTEND_IDENTIFIER:+column.name.key"},
+      {"+5 +5.5 +5. +5.5. +.5 +- + +",
+       "INT:+5 ~WS:  FLOAT:+5.5 ~WS:  FLOAT:+5. ~WS:  "
+       "EXTEND_IDENTIFIER:+5.5. ~WS:  EXTEND_IDENTIFIER:+.5 "
+       "~WS:  EXTEND_IDENTIFIER:+- ~WS:  SIGN:+ ~WS:  SIGN:+"},
       {"+a:b-c_d +5:", "EXTEND_IDENTIFIER:+a:b-c_d ~WS:  EXTEND_IDENTIFIER:+5:"},
       // Strings.
       {"'it''s'", "LEX_STRING:'it''s'"},
-      {"'' '''' 'a'b'", "LEX_STRING:'' ~WS:  LEX_STRING:'''' ~WS:  LEX_STRING:'a' IDENTIFIER:b "
-                        "!1:12'''"},
+      {"'' '''' 'a'b'",
+       "LEX_STRING:'' ~WS:  LEX_STRING:'''' ~WS:  LEX_STRING:'a' IDENTIFIER:b "
+       "!1:12'''"},
       {"'a\r\nb' 'c\nd'", "LEX_STRING:'a\\r\\nb' ~WS:  LEX_STRING:'c\\nd'"},
       {"'tschüß' 'a\"b'", "LEX_STRING:'tschüß' ~WS:  LEX_STRING:'a\"b'"},
       // Unclosed strings: the whole rest is one error, unless a shorter string closed first.
@@ -137,8 +144,9 @@ TEST(Lexer, Tokens) {
       {"#$!%?\\", "!1:0'#' !1:1'$' !1:2'!' !1:3'%' !1:4'?' !1:5'\\'"},
       {"[]{}\f", "!1:0'[' !1:1']' !1:2'{' !1:3'}' !1:4'\f'"},
       {"é1", "!1:0'é' UNSIGNED_INT:1"},
-      {"( ) ; , | & < > =", "'(' ~WS:  ')' ~WS:  ';' ~WS:  ',' ~WS:  '|' ~WS:  '&' ~WS:  '<' "
-                            "~WS:  '>' ~WS:  '='"},
+      {"( ) ; , | & < > =",
+       "'(' ~WS:  ')' ~WS:  ';' ~WS:  ',' ~WS:  '|' ~WS:  '&' ~WS:  '<' "
+       "~WS:  '>' ~WS:  '='"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dump(c.input), c.want) << "input: " << escape(c.input);
@@ -187,7 +195,9 @@ TEST(Lexer, IllFormedUtf8) {
       {"\xE2\x82x", "!1:0'\xEF\xBF\xBD' IDENTIFIER:x"},
       {"\xE0\x80", "!1:0'\xEF\xBF\xBD' !1:1'\xEF\xBF\xBD'"},
       {"\xF0\x9F\x98", "!1:0'\xEF\xBF\xBD'"},
-      {"\xFF" "a", "!1:0'\xEF\xBF\xBD' IDENTIFIER:a"},
+      {"\xFF"
+       "a",
+       "!1:0'\xEF\xBF\xBD' IDENTIFIER:a"},
       {"\xC3'x'", "!1:0'\xEF\xBF\xBD' LEX_STRING:'x'"},
       {"/*\xE2\x82\xAC\xE2*/\x80", "~C_LIKE_COMMENT:/*\xE2\x82\xAC\xE2*/ !1:6'\xEF\xBF\xBD'"},
   };
@@ -205,12 +215,10 @@ TEST(Lexer, Positions) {
     int32_t line, column;
   };
   const Want want[] = {
-      {IDENTIFIER, 0, 0, 1, 0},      {EOL, 1, 2, 1, 1},
-      {WS, 3, 3, 2, 0},              {LEX_STRING, 4, 9, 2, 1},
-      {WS, 10, 10, 3, 2},            {C_LIKE_COMMENT, 11, 20, 3, 3},
-      {WS, 21, 21, 4, 5},            {WS, 23, 23, 4, 7},
-      {IDENTIFIER, 24, 24, 4, 8},    {EOL, 25, 25, 4, 9},
-      {kEOF, 26, 25, 5, 0},
+      {IDENTIFIER, 0, 0, 1, 0}, {EOL, 1, 2, 1, 1},    {WS, 3, 3, 2, 0},
+      {LEX_STRING, 4, 9, 2, 1}, {WS, 10, 10, 3, 2},   {C_LIKE_COMMENT, 11, 20, 3, 3},
+      {WS, 21, 21, 4, 5},       {WS, 23, 23, 4, 7},   {IDENTIFIER, 24, 24, 4, 8},
+      {EOL, 25, 25, 4, 9},      {kEOF, 26, 25, 5, 0},
   };
   std::string errors;
   Lexer lexer(text, &errors);
@@ -269,7 +277,7 @@ TEST(Lexer, ErrorsArriveWithTheNextToken) {
   EXPECT_EQ(errors, "line 1:2 token recognition error at: '?'\n");
 }
 
-// Many unclosed comment openers on a long line stay cheap and give signs.
+// Unclosed comment openers, many on one line without a line end, each give signs.
 TEST(Lexer, UnclosedOpenersRepeated) {
   std::string text;
   for (int i = 0; i < 20000; ++i) text += "/*x --y ";
