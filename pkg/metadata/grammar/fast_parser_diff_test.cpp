@@ -332,7 +332,7 @@ std::vector<std::string> generateWorkloads() {
   const fs::path generator = "../shared/bench/gen_ddl.py";
   std::vector<std::string> scripts;
   if (!fs::exists(generator)) {
-    std::printf("[  SKIPPED ] workloads: %s not found\n", generator.c_str());
+    std::printf("workloads: %s not found\n", generator.c_str());
     return scripts;
   }
   fs::path dir = fs::temp_directory_path() / ("fast_parser_diff_" + std::to_string(::getpid()));
@@ -356,7 +356,7 @@ std::vector<std::string> generateWorkloads() {
     command += out.string();
     command += " > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !fs::exists(out)) {
-      std::printf("[  SKIPPED ] workloads: the generator failed\n");
+      std::printf("workloads: the generator failed\n");
       break;
     }
     scripts.push_back(readFile(out));
@@ -374,7 +374,7 @@ std::vector<std::string> realScripts() {
   const fs::path dir = "../shared/corpus/real";
   std::vector<std::string> scripts;
   if (!fs::is_directory(dir)) {
-    std::printf("[  SKIPPED ] real scripts: %s not found\n", dir.c_str());
+    std::printf("real scripts: %s not found\n", dir.c_str());
     return scripts;
   }
   std::vector<fs::path> paths;
@@ -505,6 +505,7 @@ TEST(FastParserDiff, GrammarCases) {
 TEST(FastParserDiff, RealScripts) {
   Tally tally;
   std::vector<std::string> scripts = realScripts();
+  if (scripts.empty()) GTEST_SKIP() << "no real scripts here";
   for (size_t i = 0; i < scripts.size(); ++i) {
     checkScript(scripts[i], "real script " + std::to_string(i), tally);
   }
@@ -515,6 +516,7 @@ TEST(FastParserDiff, RealScripts) {
 TEST(FastParserDiff, GeneratedWorkloads) {
   Tally tally;
   const std::vector<std::string>& scripts = generatedWorkloads();
+  if (scripts.empty()) GTEST_SKIP() << "no generated workloads here";
   for (size_t i = 0; i < scripts.size(); ++i) {
     checkScript(scripts[i], "workload " + std::to_string(i), tally);
   }
