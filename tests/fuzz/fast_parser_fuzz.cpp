@@ -54,6 +54,10 @@ std::string describeToken(const Token& t, std::string_view text) {
   out += std::to_string(t.line);
   out += ':';
   out += std::to_string(t.column);
+  out += " byte ";
+  out += std::to_string(t.byteStart);
+  out += " #";
+  out += std::to_string(t.index);
   out += " '";
   out += text;
   out += '\'';
@@ -70,7 +74,8 @@ std::string describeNode(const Tree& tree, int32_t i, size_t depth) {
     line += " [";
     if (node.token >= 0) line += describeToken(ctx.GetStart(), ctx.GetStart().text(tree.source()));
     line += "] [";
-    if (node.lastToken >= 0) line += describeToken(ctx.GetStop(), ctx.GetStop().text(tree.source()));
+    if (node.lastToken >= 0)
+      line += describeToken(ctx.GetStop(), ctx.GetStop().text(tree.source()));
     line += ']';
   } else {
     line += node.kind == NodeKind::kTerminal ? "token " : "error ";
@@ -117,8 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string right = i < b.size() ? b[i] : "(end)";
     if (left != right) fail("trees differ", source, "fast:      " + left + "\ngenerated: " + right);
   }
-  std::string fastStop = fast.stoppedEarly ? describeToken(fast.stopToken, fast.stopToken.text(source)) : "";
-  std::string slowStop = slow.stoppedEarly ? describeToken(slow.stopToken, slow.stopToken.text(source)) : "";
+  std::string fastStop =
+      fast.stoppedEarly ? describeToken(fast.stopToken, fast.stopToken.text(source)) : "";
+  std::string slowStop =
+      slow.stoppedEarly ? describeToken(slow.stopToken, slow.stopToken.text(source)) : "";
   if (fastStop != slowStop) fail("program stopped elsewhere", source, fastStop + " / " + slowStop);
   return 0;
 }

@@ -199,10 +199,8 @@ inline bool isStatementStart(int32_t t) {
     case KW_COLLECT:
     case KW_COMMENT:
     case EXTEND_START:
-    case LINE_EXTEND_START:
-      return true;
-    default:
-      return false;
+    case LINE_EXTEND_START: return true;
+    default: return false;
   }
 }
 
@@ -214,24 +212,13 @@ bool Parser::Program() {
     bool ok;
     switch (la1()) {
       case KW_CREATE:
-      case KW_NONTEMPORAL:
-        ok = createStatement();
-        break;
-      case KW_DATABASE:
-        ok = databaseStatement();
-        break;
-      case KW_COLLECT:
-        ok = collectStatement();
-        break;
-      case KW_COMMENT:
-        ok = commentStatement();
-        break;
+      case KW_NONTEMPORAL: ok = createStatement(); break;
+      case KW_DATABASE: ok = databaseStatement(); break;
+      case KW_COLLECT: ok = collectStatement(); break;
+      case KW_COMMENT: ok = commentStatement(); break;
       case EXTEND_START:
-      case LINE_EXTEND_START:
-        ok = extendStatement();
-        break;
-      default:
-        return false;
+      case LINE_EXTEND_START: ok = extendStatement(); break;
+      default: return false;
     }
     if (!ok) return false;
     if (la1() == SEMICOLON) terminal();
@@ -400,11 +387,8 @@ bool Parser::extendKey() {
     case LEX_STRING:
       if (!stringVal()) return false;
       break;
-    case EXTEND_IDENTIFIER:
-      terminal();
-      break;
-    default:
-      return false;
+    case EXTEND_IDENTIFIER: terminal(); break;
+    default: return false;
   }
   return close();
 }
@@ -420,11 +404,8 @@ bool Parser::extendVal() {
     case KW_FALSE:
     case FLOAT:
     case UNSIGNED_INT:
-    case INT:
-      terminal();
-      break;
-    default:
-      return false;
+    case INT: terminal(); break;
+    default: return false;
   }
   return close();
 }
@@ -554,8 +535,7 @@ bool Parser::tableOption() {
         default: return false;
       }
       break;
-    default:
-      return false;
+    default: return false;
   }
 
   open(Rule::Table_option);
@@ -591,15 +571,12 @@ bool Parser::tableOption() {
       switch (la1()) {
         case KW_NO:
         case KW_DUAL:
-        case KW_LOCAL:
-          terminal();
-          break;
+        case KW_LOCAL: terminal(); break;
         case KW_NOT:
           terminal();
           ok = match(KW_LOCAL);
           break;
-        default:
-          break;
+        default: break;
       }
       ok = ok && match(KW_AFTER) && match(KW_JOURNAL);
       break;
@@ -616,18 +593,10 @@ bool Parser::tableOption() {
       ok = match(EQUALS) && match(UNSIGNED_INT);
       if (ok && la1() == KW_PERCENT) terminal();
       break;
-    case kMergeblockratio:
-      ok = ctoMergeblockratio();
-      break;
-    case kDatablocksize:
-      ok = ctoDatablocksize();
-      break;
-    case kBlockcompression:
-      ok = ctoBlockcompression();
-      break;
-    default:
-      ok = ctoIsolatedLoading();
-      break;
+    case kMergeblockratio: ok = ctoMergeblockratio(); break;
+    case kDatablocksize: ok = ctoDatablocksize(); break;
+    case kBlockcompression: ok = ctoBlockcompression(); break;
+    default: ok = ctoIsolatedLoading(); break;
   }
   if (!ok) return false;
   return close();
@@ -662,8 +631,7 @@ bool Parser::ctoDatablocksize() {
       terminal();
       if (!match(KW_DATABLOCKSIZE)) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   return close();
 }
@@ -679,11 +647,8 @@ bool Parser::ctoBlockcompression() {
     case KW_AUTOTEMP:
     case KW_DEFAULT:
     case KW_MANUAL:
-    case KW_NEVER:
-      terminal();
-      break;
-    default:
-      return false;
+    case KW_NEVER: terminal(); break;
+    default: return false;
   }
   if (la1() == COMMA && la(2) == KW_BLOCKCOMPRESSIONALGORITHM) {
     terminal();
@@ -754,8 +719,7 @@ bool Parser::balancedBrackets() {
         close();
         if (--depth == 0) return true;
         break;
-      case kEOF:
-        return false;
+      case kEOF: return false;
       default:
         noBrackets();
         filled = true;
@@ -810,8 +774,7 @@ bool Parser::columnOrExt() {
     case LINE_EXTEND_START:
       if (!extendStatement()) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   return close();
 }
@@ -862,10 +825,8 @@ inline bool isAttributeStart(int32_t t) {
     case KW_TITLE:
     case KW_UC:
     case KW_UPPERCASE:
-    case KW_WITH:
-      return true;
-    default:
-      return false;
+    case KW_WITH: return true;
+    default: return false;
   }
 }
 
@@ -903,9 +864,7 @@ bool Parser::columnDataTypeAttribute() {
       close();
       break;
     case KW_CASESPECIFIC:
-    case KW_CS:
-      ok = casespecificAttr();
-      break;
+    case KW_CS: ok = casespecificAttr(); break;
     case KW_FORMAT:
     case KW_TITLE:
       terminal();
@@ -915,17 +874,13 @@ bool Parser::columnDataTypeAttribute() {
       terminal();
       ok = match(IDENTIFIER);
       break;
-    case KW_DEFAULT:
-      ok = defaultAttr();
-      break;
+    case KW_DEFAULT: ok = defaultAttr(); break;
     case KW_WITH:
       terminal();
       ok = match(KW_DEFAULT);
       break;
     case KW_CHAR:
-    case KW_CHARACTER:
-      ok = characterCharset();
-      break;
+    case KW_CHARACTER: ok = characterCharset(); break;
     case KW_NULL:
       open(Rule::Nullable_attr);
       if (la1() == KW_NOT) {
@@ -944,17 +899,14 @@ bool Parser::columnDataTypeAttribute() {
       ok = match(KW_COLUMN);
       break;
     case KW_NO:
-    case KW_COMPRESS:
-      ok = compressionAttr();
-      break;
+    case KW_COMPRESS: ok = compressionAttr(); break;
     case KW_STORAGE:
       open(Rule::Storage_format);
       terminal();
       ok = match(KW_FORMAT) && matchEither(KW_BSON, KW_UBJSON);
       if (ok) close();
       break;
-    default:
-      return false;
+    default: return false;
   }
   if (!ok) return false;
   return close();
@@ -977,21 +929,12 @@ bool Parser::defaultAttr() {
     case KW_NULL:
     case FLOAT:
     case UNSIGNED_INT:
-    case INT:
-      terminal();
-      break;
-    case KW_DATE:
-      ok = literal(Rule::Literal_date, KW_DATE);
-      break;
-    case KW_TIMESTAMP:
-      ok = literal(Rule::Literal_timestamp, KW_TIMESTAMP);
-      break;
+    case INT: terminal(); break;
+    case KW_DATE: ok = literal(Rule::Literal_date, KW_DATE); break;
+    case KW_TIMESTAMP: ok = literal(Rule::Literal_timestamp, KW_TIMESTAMP); break;
     case UNICODE_U:
-    case LEX_STRING:
-      ok = stringVal();
-      break;
-    default:
-      return false;
+    case LEX_STRING: ok = stringVal(); break;
+    default: return false;
   }
   if (!ok) return false;
   return close();
@@ -1007,10 +950,8 @@ inline bool isCompressionValueStart(int32_t t) {
     case INT:
     case FLOAT:
     case UNICODE_U:
-    case LEX_STRING:
-      return true;
-    default:
-      return false;
+    case LEX_STRING: return true;
+    default: return false;
   }
 }
 
@@ -1032,24 +973,14 @@ bool Parser::compressionVal() {
   open(Rule::Compression_val);
   bool ok = true;
   switch (la1()) {
-    case LPAREN:
-      ok = balancedBrackets();
-      break;
+    case LPAREN: ok = balancedBrackets(); break;
     case KW_NULL:
     case UNSIGNED_INT:
     case INT:
-    case FLOAT:
-      terminal();
-      break;
-    case KW_DATE:
-      ok = literal(Rule::Literal_date, KW_DATE);
-      break;
-    case KW_TIMESTAMP:
-      ok = literal(Rule::Literal_timestamp, KW_TIMESTAMP);
-      break;
-    default:
-      ok = stringVal();
-      break;
+    case FLOAT: terminal(); break;
+    case KW_DATE: ok = literal(Rule::Literal_date, KW_DATE); break;
+    case KW_TIMESTAMP: ok = literal(Rule::Literal_timestamp, KW_TIMESTAMP); break;
+    default: ok = stringVal(); break;
   }
   if (!ok) return false;
   return close();
@@ -1110,27 +1041,16 @@ bool Parser::dataType() {
     case KW_TIMESTAMP:
     case KW_TIME:
     case KW_INTERVAL:
-    case KW_PERIOD:
-      ok = dataTypeSimple();
-      break;
-    case KW_CHARACTER:
-      ok = la(2) == KW_LARGE ? clobDataType() : characterDataType();
-      break;
+    case KW_PERIOD: ok = dataTypeSimple(); break;
+    case KW_CHARACTER: ok = la(2) == KW_LARGE ? clobDataType() : characterDataType(); break;
     case KW_CHAR:
     case KW_VARCHAR:
     case KW_LONG:
-    case KW_VARGRAPHIC:
-      ok = characterDataType();
-      break;
-    case KW_CLOB:
-      ok = clobDataType();
-      break;
+    case KW_VARGRAPHIC: ok = characterDataType(); break;
+    case KW_CLOB: ok = clobDataType(); break;
     case KW_SYSUDTLIB:
-    case KW_JSON:
-      ok = jsonDataType();
-      break;
-    default:
-      return false;
+    case KW_JSON: ok = jsonDataType(); break;
+    default: return false;
   }
   if (!ok) return false;
   return close();
@@ -1159,31 +1079,15 @@ bool Parser::dataTypeSimple() {
   bool ok;
   switch (la1()) {
     case KW_BINARY:
-    case KW_BLOB:
-      ok = largeObjectType(Rule::Blob_data_type, KW_BINARY, KW_BLOB);
-      break;
+    case KW_BLOB: ok = largeObjectType(Rule::Blob_data_type, KW_BINARY, KW_BLOB); break;
     case KW_BYTE:
-    case KW_VARBYTE:
-      ok = byteDataType();
-      break;
-    case KW_DATE:
-      ok = tokenRule(Rule::Date_data_type, KW_DATE);
-      break;
-    case KW_TIMESTAMP:
-      ok = timeDataType(Rule::Timestamp_data_type, KW_TIMESTAMP);
-      break;
-    case KW_TIME:
-      ok = timeDataType(Rule::Time_data_type, KW_TIME);
-      break;
-    case KW_INTERVAL:
-      ok = intervalDataType();
-      break;
-    case KW_PERIOD:
-      ok = periodDataType();
-      break;
-    default:
-      ok = numericDataType();
-      break;
+    case KW_VARBYTE: ok = byteDataType(); break;
+    case KW_DATE: ok = tokenRule(Rule::Date_data_type, KW_DATE); break;
+    case KW_TIMESTAMP: ok = timeDataType(Rule::Timestamp_data_type, KW_TIMESTAMP); break;
+    case KW_TIME: ok = timeDataType(Rule::Time_data_type, KW_TIME); break;
+    case KW_INTERVAL: ok = intervalDataType(); break;
+    case KW_PERIOD: ok = periodDataType(); break;
+    default: ok = numericDataType(); break;
   }
   if (!ok) return false;
   return close();
@@ -1199,9 +1103,7 @@ bool Parser::numericDataType() {
     case KW_INTEGER:
     case KW_BIGINT:
     case KW_FLOAT:
-    case KW_REAL:
-      terminal();
-      break;
+    case KW_REAL: terminal(); break;
     case KW_DEC:
     case KW_DECIMAL:
     case KW_NUMERIC:
@@ -1220,8 +1122,7 @@ bool Parser::numericDataType() {
       terminal();
       if (!match(KW_PRECISION)) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   return close();
 }
@@ -1251,8 +1152,7 @@ bool Parser::characterDataType() {
       terminal();
       if (!rawScale()) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   close();
   return close();
@@ -1337,23 +1237,16 @@ bool Parser::intervalDataType() {
       terminal();
       if (la1() == LPAREN && !rawScaleAndPrecision()) return false;
       return close();
-    default:
-      return false;
+    default: return false;
   }
   if (field == KW_MONTH || la1() != KW_TO) return close();
   terminal();  // TO
   int32_t t = la1();
   bool ok;
   switch (field) {
-    case KW_YEAR:
-      ok = t == KW_MONTH;
-      break;
-    case KW_DAY:
-      ok = t == KW_HOUR || t == KW_MINUTE || t == KW_SECOND;
-      break;
-    case KW_HOUR:
-      ok = t == KW_MINUTE || t == KW_SECOND;
-      break;
+    case KW_YEAR: ok = t == KW_MONTH; break;
+    case KW_DAY: ok = t == KW_HOUR || t == KW_MINUTE || t == KW_SECOND; break;
+    case KW_HOUR: ok = t == KW_MINUTE || t == KW_SECOND; break;
     default:  // MINUTE
       ok = t == KW_SECOND;
       break;
@@ -1370,17 +1263,14 @@ bool Parser::periodDataType() {
   terminal();  // PERIOD
   if (!match(LPAREN)) return false;
   switch (la1()) {
-    case KW_DATE:
-      terminal();
-      break;
+    case KW_DATE: terminal(); break;
     case KW_TIME:
     case KW_TIMESTAMP:
       terminal();
       if (la1() == LPAREN && !rawScale()) return false;
       if (la1() == KW_WITH && !withTimeZone()) return false;
       break;
-    default:
-      return false;
+    default: return false;
   }
   if (!match(RPAREN)) return false;
   return close();

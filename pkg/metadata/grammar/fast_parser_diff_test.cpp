@@ -64,6 +64,10 @@ void describeToken(std::string& out, const Token& t, std::string_view text) {
   out += std::to_string(t.line);
   out += ':';
   out += std::to_string(t.column);
+  out += " byte ";
+  out += std::to_string(t.byteStart);
+  out += " #";
+  out += std::to_string(t.index);
   out += " '";
   out += text;
   out += '\'';
@@ -83,7 +87,8 @@ std::vector<std::string> describe(const Tree& tree) {
       line += std::string(RuleName(node.rule)) + " [";
       if (node.token >= 0) describeToken(line, ctx.GetStart(), ctx.GetStart().text(tree.source()));
       line += "] [";
-      if (node.lastToken >= 0) describeToken(line, ctx.GetStop(), ctx.GetStop().text(tree.source()));
+      if (node.lastToken >= 0)
+        describeToken(line, ctx.GetStop(), ctx.GetStop().text(tree.source()));
       line += "]";
       open.push_back(i);
     } else {
@@ -119,7 +124,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
   if (!fast.ok) {
     if (slow.messages.empty()) {
       ADD_FAILURE() << label << ": the fast parser gave up on a script the generated parser "
-                    << "accepts\n--- script ---\n" << shortened(source);
+                    << "accepts\n--- script ---\n"
+                    << shortened(source);
       return false;
     }
     ++tally.agreedFailing;
@@ -127,7 +133,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
   }
   if (!slow.messages.empty()) {
     ADD_FAILURE() << label << ": the fast parser accepted a script the generated parser reports:\n"
-                  << slow.messages.substr(0, 400) << "--- script ---\n" << shortened(source);
+                  << slow.messages.substr(0, 400) << "--- script ---\n"
+                  << shortened(source);
     return false;
   }
   std::vector<std::string> a = describe(fast.tree);
@@ -137,7 +144,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
     ADD_FAILURE() << label << ": the trees differ at node " << (diff.first - a.begin())
                   << "\n  fast:      " << (diff.first != a.end() ? *diff.first : "(end)")
                   << "\n  generated: " << (diff.second != b.end() ? *diff.second : "(end)")
-                  << "\n--- script ---\n" << shortened(source);
+                  << "\n--- script ---\n"
+                  << shortened(source);
     return false;
   }
   std::string fastStop, slowStop;
@@ -145,7 +153,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
   if (slow.stoppedEarly) describeToken(slowStop, slow.stopToken, slow.stopToken.text(source));
   if (fastStop != slowStop) {
     ADD_FAILURE() << label << ": program stopped at [" << fastStop << "] against [" << slowStop
-                  << "]\n--- script ---\n" << shortened(source);
+                  << "]\n--- script ---\n"
+                  << shortened(source);
     return false;
   }
   ++tally.agreedClean;
@@ -257,7 +266,8 @@ const char* const kGrammarCases[] = {
     "CREATE TABLE t (a INTEGER COMPRESS NULL, b INTEGER COMPRESS, c CHAR(1) COMPRESS ('a','b'), "
     "d INTEGER NO COMPRESS, e DATE COMPRESS DATE '2000-01-01', f INTEGER COMPRESS 1 NOT NULL);",
     "CREATE TABLE t (a TIMESTAMP COMPRESS TIMESTAMP '2000-01-01 00:00:00', b INTEGER COMPRESS -1, "
-    "c FLOAT COMPRESS 1.5, d CHAR COMPRESS 'x', e CHAR COMPRESS U&'y', f INTEGER COMPRESS NULL NULL);",
+    "c FLOAT COMPRESS 1.5, d CHAR COMPRESS 'x', e CHAR COMPRESS U&'y', f INTEGER COMPRESS NULL "
+    "NULL);",
     "CREATE TABLE t (a INTEGER COMPRESS ());",
     "CREATE TABLE t (a INTEGER NOT FOO);",
     // data types
@@ -271,7 +281,8 @@ const char* const kGrammarCases[] = {
     "CREATE TABLE t (a DATE, b TIME, c TIME(6), d TIME WITH TIME ZONE, e TIME(0) WITH TIME ZONE, "
     "f TIMESTAMP(6) WITH TIME ZONE, g TIMESTAMP WITH DEFAULT, h TIME WITH DEFAULT);",
     "CREATE TABLE t (a INTERVAL YEAR, b INTERVAL YEAR(2) TO MONTH, c INTERVAL MONTH(3), "
-    "d INTERVAL DAY(2) TO SECOND, e INTERVAL DAY TO HOUR, f INTERVAL DAY TO MINUTE, g INTERVAL HOUR "
+    "d INTERVAL DAY(2) TO SECOND, e INTERVAL DAY TO HOUR, f INTERVAL DAY TO MINUTE, g INTERVAL "
+    "HOUR "
     "TO MINUTE, h INTERVAL HOUR(1) TO SECOND, i INTERVAL MINUTE TO SECOND, j INTERVAL SECOND(2,6), "
     "k INTERVAL SECOND(3), l INTERVAL SECOND, m INTERVAL MINUTE(4));",
     "CREATE TABLE t (a INTERVAL DAY TO SECOND(6));",
@@ -304,7 +315,8 @@ const char* const kGrammarCases[] = {
     "CREATE TABLE t (a INTEGER) , PRIMARY INDEX (a) , INDEX (a);",
     "CREATE TABLE t (a INTEGER) UNIQUE (a);",
     // brackets everywhere tokens may stand
-    "CREATE TABLE t (a CHAR COMPRESS (';', /*+, */, --+, 'U', DATE, |, <, >, =, *, +1, ., 5, 1.5));",
+    "CREATE TABLE t (a CHAR COMPRESS (';', /*+, */, --+, 'U', DATE, |, <, >, =, *, +1, ., 5, "
+    "1.5));",
     "CREATE TABLE t (a INTEGER COMPRESS ((1), ((2)), (3) 4 (5)));",
     "CREATE TABLE t (a INTEGER COMPRESS ((1));",
     "CREATE TABLE t (a INTEGER COMPRESS (1)));",
@@ -404,15 +416,24 @@ std::vector<std::string> excerpts(const std::string& script, size_t count, std::
 
 // ---- Mutations -----------------------------------------------------------------------------
 
-const char* const kInsertions[] = {
-    ";", ".", ",", "(", ")", "=", "/*+", "*/", "--+", "U", "&", "'x'", "5", "+5", "1.5", "+key",
-    "name", "CREATE", "TABLE", "DATABASE", "COLLECT", "COMMENT", "ON", "IS", "COLUMN", "NOT",
-    "NULL", "COMPRESS", "DEFAULT", "WITH", "TIME", "ZONE", "CHARACTER", "SET", "LATIN", "PRIMARY",
-    "UNIQUE", "INDEX", "PARTITION", "BY", "AS", "PERIOD", "FOR", "NO", "DUAL", "JOURNAL", "AFTER",
-    "BEFORE", "LOCAL", "FALLBACK", "BLOCKCOMPRESSIONLEVEL", "BLOCKCOMPRESSIONALGORITHM", "LARGE",
-    "OBJECT", "VARYING", "NUMBER", "INTEGER", "DECIMAL", "SECOND", "TO", "AND", "SAMPLE",
-    "PERCENT", "INSERT", "NONTEMPORAL", "\"", "#", "-- c\r\n", "/* c */", "\r\n",
-};
+// Tokens to insert, separated by blanks: punctuation, markers, literals, a name, keywords of every
+// statement part, and characters no token matches.
+constexpr std::string_view kInsertionList =
+    "; . , ( ) = /*+ */ --+ U & 'x' 5 +5 1.5 +key name CREATE TABLE DATABASE COLLECT COMMENT ON IS "
+    "COLUMN NOT NULL COMPRESS DEFAULT WITH TIME ZONE CHARACTER SET LATIN PRIMARY UNIQUE INDEX "
+    "PARTITION BY AS PERIOD FOR NO DUAL JOURNAL AFTER BEFORE LOCAL FALLBACK BLOCKCOMPRESSIONLEVEL "
+    "BLOCKCOMPRESSIONALGORITHM LARGE OBJECT VARYING NUMBER INTEGER DECIMAL SECOND TO AND SAMPLE "
+    "PERCENT INSERT NONTEMPORAL \" #";
+
+const std::vector<std::string>& insertions() {
+  static const std::vector<std::string> words = [] {
+    std::vector<std::string> result;
+    std::istringstream in{std::string(kInsertionList)};
+    for (std::string word; in >> word;) result.push_back(word);
+    return result;
+  }();
+  return words;
+}
 
 // A few token-level edits of `source`: tokens deleted, duplicated, swapped or replaced, keywords
 // and punctuation inserted, brackets dropped or added.
@@ -426,7 +447,7 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
     texts.emplace_back(t.text(source));
   }
   if (visible.empty()) {
-    std::string out = kInsertions[rng() % std::size(kInsertions)];
+    std::string out = insertions()[rng() % insertions().size()];
     out += source;
     return out;
   }
@@ -435,22 +456,18 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
     size_t at = visible[rng() % visible.size()];
     size_t other = visible[rng() % visible.size()];
     switch (rng() % 8) {
-      case 0:
-        texts[at].clear();
-        break;
+      case 0: texts[at].clear(); break;
       case 1: {
         std::string copy = texts[at];
         texts[at] += ' ';
         texts[at] += copy;
         break;
       }
-      case 2:
-        std::swap(texts[at], texts[other]);
-        break;
+      case 2: std::swap(texts[at], texts[other]); break;
       case 3:
       case 4:
         texts[at].insert(0, 1, ' ');
-        texts[at].insert(0, kInsertions[rng() % std::size(kInsertions)]);
+        texts[at].insert(0, insertions()[rng() % insertions().size()]);
         break;
       case 5: {
         // Unbalance brackets: drop one, or add one of either kind.
@@ -465,9 +482,7 @@ std::string mutate(const std::string& source, std::mt19937& rng) {
         }
         break;
       }
-      case 6:
-        texts[at] = texts[other];
-        break;
+      case 6: texts[at] = texts[other]; break;
       default: {
         // Blanks, line ends and comments between tokens change no tree but every position.
         static const char* const kHidden[] = {" ", "\r\n", "/* c */", "-- c\r\n", "\t", "/**/"};
@@ -546,8 +561,8 @@ TEST(FastParserDiff, Mutations) {
       if (!checkScript(script, label, tally)) ++failures;
     }
   }
-  std::printf("mutations: %d accepted by both, %d refused by both, %d skipped\n",
-              tally.agreedClean, tally.agreedFailing, tally.skipped);
+  std::printf("mutations: %d accepted by both, %d refused by both, %d skipped\n", tally.agreedClean,
+              tally.agreedFailing, tally.skipped);
   EXPECT_GT(tally.agreedClean, 100);
   EXPECT_GT(tally.agreedFailing, 1000);
 }
