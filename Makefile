@@ -2,6 +2,7 @@
 BUILD   ?= build
 FILE    ?= examples/customer.sql
 JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
 
 # Debian packages the build, the tests and the tools need (see README: Dependencies).
 DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-dev antlr4 \
@@ -9,7 +10,7 @@ DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-de
 	python3 python3-jsonschema time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean install package
 
 all: build
 
@@ -42,3 +43,9 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) build-bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack

@@ -39,6 +39,12 @@ std::string jsonOf(const std::string& script) {
   return r.out;
 }
 
+// Appends `item` to a list of items separated by `sep`.
+void append(std::string& list, const std::string& item, const char* sep = " ") {
+  if (!list.empty()) list += sep;
+  list += item;
+}
+
 // --- A small reader for the compact JSON the tool prints: enough to pick members by name. ---
 
 // One past the end of the JSON value that starts at `at`.
@@ -103,8 +109,8 @@ std::string summary(const std::string& out) {
   std::string s;
   for (const std::string& t : tablesOf(out)) {
     std::string name = member(t, "name");
-    s += (s.empty() ? "" : " ") + name.substr(1, name.size() - 2) + ":" +
-         std::to_string(items(member(t, "columns")).size());
+    append(s, name.substr(1, name.size() - 2) + ":" +
+                  std::to_string(items(member(t, "columns")).size()));
   }
   return s;
 }
@@ -114,7 +120,7 @@ std::string positionFunctions(const std::string& text) {
   std::string names;
   std::regex position(R"((?:^| \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
   for (std::sregex_iterator it(text.begin(), text.end(), position), end; it != end; ++it) {
-    names += (names.empty() ? "" : " ") + (*it)[1].str();
+    append(names, (*it)[1].str());
   }
   return names;
 }
@@ -162,9 +168,9 @@ std::string columnJson(const Col& c) {
 }
 
 std::string columnsJson(const std::vector<Col>& cols) {
-  std::string s = "[";
-  for (const Col& c : cols) s += (s.size() > 1 ? "," : "") + columnJson(c);
-  return s + "]";
+  std::string s;
+  for (const Col& c : cols) append(s, columnJson(c), ",");
+  return "[" + s + "]";
 }
 
 // --- The worked example: the whole output line, member by member. ---
@@ -461,7 +467,7 @@ TEST(TablesE2E, PrimaryIndexes) {
        ""},
       {"PRIMARY INDEX (A) PARTITION BY CASE_N((A<10), (A >= 10) ,NO CASE OR UNKNOWN)", "false",
        "\"\"", "[\"A\"]",
-       "\"PARTITION BY CASE_N ( ( A < 10 ) , ( A > = 10 ) , NO CASE OR UNKNOWN )\"", ""},
+       "\"PARTITION BY CASE_N ( ( A \\u003c 10 ) , ( A \\u003e = 10 ) , NO CASE OR UNKNOWN )\"", ""},
       // Two primary index clauses: columns appended, the later name wins, UNIQUE on either.
       {"PRIMARY INDEX P1 (A), UNIQUE PRIMARY INDEX P2 (B, CUST_ID)", "true", "\"P2\"",
        "[\"A\",\"B\",\"CUST_ID\"]", "\"\"", R"("CUST_ID" "B")"},
@@ -482,7 +488,7 @@ TEST(TablesE2E, PrimaryIndexes) {
     for (const auto& [unused, col] : items(member(tables[0], "columns"))) {
       std::string flag = member(col, "primary");
       EXPECT_TRUE(flag == "true" || flag == "<absent>") << col;
-      if (flag == "true") primary += (primary.empty() ? "" : " ") + member(col, "name");
+      if (flag == "true") append(primary, member(col, "name"));
     }
     EXPECT_EQ(primary, c.primary);
   }

@@ -1378,7 +1378,10 @@ FastParse FastParser::Parse() {
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
   adviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
   Parser parser(tree, last);
-  if (!parser.Program() || parser.furthest() >= lexed.firstError) return result;
+  if (!parser.Program()) return result;
+  // The generated parser's token stream holds every token up to the furthest one it looked at,
+  // and reports the lexer errors met on the way; the parse looked exactly as far.
+  if (parser.furthest() >= lexed.firstError) return result;
   result.ok = true;
   result.stopToken = tree.tokens()[static_cast<size_t>(parser.position())];
   result.stoppedEarly = result.stopToken.type != kEOF;
