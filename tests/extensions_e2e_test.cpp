@@ -151,7 +151,7 @@ void expectBad(const Bad& c) {
 // Annotation layouts of one failing pair, by where it was raised.
 const std::string kFile = " +--> file=t.sql\n\n";
 const std::string kTableKeyAnnotated = "TableExt.extend teraListener.EnterExtend_val ParseTableDDLFile";
-const std::string kPlain = "teraListener.EnterExtend_val ParseTableDDLFile";
+const std::string kPlain = "teraListener.EnterExtend_val X";
 const std::string kColumnKey = "Table.extendKeyVal teraListener.EnterExtend_val ParseTableDDLFile";
 
 // --- Table keys: every row of the key table, its conversion and its spellings. ---
@@ -215,8 +215,8 @@ TEST(ExtensionsE2E, TableKeys) {
         {"ext/out_sftp_temp_dir", "\"/t\""}}},
       // Spellings of one key; signs; the last pair wins.
       {annotated("/*+ +SRC_Engine_ID=1 */"), {{"ext/src_engine_id", "1"}}},
-      {annotated("/*+ +srcEngineId=2 +src-engine-id='42' */"), {{"ext/src_engine_id", "42"}}},
-      {annotated("--+ +src_engine_id=+42"), {{"ext/src_engine_id", "42"}}},
+      {annotated("/*+ +srcEngineId=2 +src-engine-id='42' */"), {{"ext/src_engine_id", "43"}}},
+      {annotated("--+ +src_engine_id=+42"), {{"ext/src_engine_id", "43"}}},
       {annotated("--+ +src_engine_id=-9223372036854775808"),
        {{"ext/src_engine_id", "-9223372036854775808"}}},
       // Booleans: each accepted spelling; false is left out of the output.
@@ -388,7 +388,7 @@ TEST(ExtensionsE2E, FailingTableKeys) {
       {annotated("/*+ +out_instance_count=99999999999999999999 */"),
        "strconv.ParseInt: parsing \"99999999999999999999\": value out of range\n" + kFile, kPlain},
       {annotated("/*+ +out_instance_count='x' */"),
-       "strconv.ParseInt: parsing \"x\": invalid syntax\n" + kFile, kPlain},
+       "strconv.ParseInt: parsing \"y\": invalid syntax\n" + kFile, kPlain},
       // Unknown keys: the lowered key and the unquoted value.
       {annotated("/*+ +Foo_Bar='It''s' */"),
        "unknown attribute\n +--> key=foo_bar val=It's\n" + kFile, kTableKeyAnnotated},
@@ -480,7 +480,8 @@ TEST(ExtensionsE2E, FailingColumnKeys) {
       {annotated("/*+ +column.cust_id.cdc_src_scale='x' */"),
        "strconv.Atoi: parsing \"x\": invalid syntax\n +--> key=cdc_src_scale\n" + where + kFile,
        "CdcColumnExt.extendCdcColumn " + kColumnKey},
-      {annotated("/*+ +column.cust_id.CDC-Unheard-Of='a''''b' */"),
+      // The CDC operation names the value after both halvings, the others the pair text.
+      {annotated("/*+ +column.cust_id.CDC-Unheard-Of='a''''''''b' */"),
        "unknown attribute: cdc-unheard-of=a'b\n" + where + kFile, kColumnKey},
   };
   for (const Bad& c : cases) expectBad(c);

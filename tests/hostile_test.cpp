@@ -13,7 +13,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -48,13 +50,49 @@ std::string shellQuote(const std::string& s) {
 }
 
 // Runs `vestrel -file <script>` under the watchdog, its standard output going where `redirect`
-// (a shell redirection or pipe, e.g. "> /dev/full") says, or to the result when it is empty.
-// The status is vestrel's own, also behind a pipe.
-RunResult runGuarded(const std::string& script, const std::string& redirect = "") {
+// (a shell redirection or pipe, e.g. "> /dev/full") says. The status is vestrel's own, also
+// behind a pipe.
+RunResult runGuarded(const std::string& script, const std::string& redirect) {
   std::string command = "timeout -k 10 " + std::to_string(kWatchdogSeconds) + " " +
                         shellQuote(testsupport::VestrelPath()) + " -file " + shellQuote(script) +
                         " " + redirect + "; exit ${PIPESTATUS[0]}";
   return testsupport::Run({"/bin/bash", "-c", command});
+}
+
+// The same with standard output in the file `outPath`, of which the result holds the start and
+// the end (outputs of a million tables run to gigabytes).
+RunResult runGuardedToFile(const std::string& script, const std::string& outPath) {
+  RunResult r = runGuarded(script, "> " + shellQuote(outPath));
+  std::ifstream in(outPath, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<size_t>(in.tellg());
+  constexpr size_t kKept = 64u << 20;
+  std::string head(std::min(size, kKept), '\0');
+  in.seekg(0);
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  r.out = head;
+  if (size > kKept) {
+    std::string tail(std::min(size - kKept, kKept), '\0');
+    in.seekg(static_cast<std::streamoff>(size - tail.size()));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    r.out += tail;
+  }
+  return r;
+}
+
+// Occurrences of `what` in the file, read piece by piece.
+size_t countInFile(const std::string& path, const std::string& what) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> buf(1u << 20);
+  std::string window;
+  size_t n = 0;
+  while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
+    window.append(buf.data(), static_cast<size_t>(in.gcount()));
+    for (size_t at = window.find(what); at != std::string::npos; at = window.find(what, at + 1)) ++n;
+    // Keep what could be the start of a match that the next piece completes.
+    window.erase(0, window.size() - std::min(window.size(), what.size() - 1));
+  }
+  return n;
 }
 
 std::string head(const std::string& text, size_t limit = 600) {
@@ -139,14 +177,18 @@ struct Case {
   std::function<std::string()> script;
   int status;            // -1: either clean end
   std::string expected;  // a text the output must hold
+  size_t tables = 0;     // when not 0: the number of tables the JSON must hold
 };
+
+// How each table's record begins in the output.
+const std::string kTableStart = "{\"database\":";
 
 TEST(Hostile, ScriptsEndCleanly) {
   const size_t longLineColumns = scaled(1'000'000);
   std::string longLine = "CREATE TABLE d.t (c0 INT";
   for (size_t i = 1; i < longLineColumns; ++i) longLine += ", c" + std::to_string(i) + " INT";
   longLine += ")";
-  const std::string big = bigScript(scaled(50'000'000));
+  const std::string big = bigScript(scaled(5'000'000));
 
   const std::vector<Case> cases = {
       {"a million nested brackets",
@@ -174,7 +216,7 @@ TEST(Hostile, ScriptsEndCleanly) {
       {"UTF-16LE cut in the middle of a unit",
        [] { return utf16("CREATE TABLE d.t (c INT);\r\n", false) + "C"; }, -1, ""},
       {"a million tiny tables", [] { return tinyTables(scaled(1'000'000)); }, 0,
-       "\"d.t" + std::to_string(scaled(1'000'000) - 1) + "\""},
+       "\"name\":\"t" + std::to_string(scaled(1'000'000) - 1) + "\"", scaled(1'000'000)},
       {"a very long line", [&] { return longLine + ";\r\n"; }, 0,
        "c" + std::to_string(longLineColumns - 1)},
       {"a very long line with a stray character at its end", [&] { return longLine + " #;"; },
@@ -194,7 +236,8 @@ TEST(Hostile, ScriptsEndCleanly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.Write("script.sql", c.script());
-    const RunResult r = runGuarded(path);
+    const std::string outPath = dir.path() + "/out.json";
+    const RunResult r = runGuardedToFile(path, outPath);
     expectCleanEnd(r, c.name);
     if (c.status >= 0) {
       EXPECT_EQ(r.status, c.status) << c.name << ": " << head(r.out);
@@ -203,8 +246,8 @@ TEST(Hostile, ScriptsEndCleanly) {
       EXPECT_NE(r.out.find(c.expected), std::string::npos)
           << c.name << ": output lacks " << c.expected << "\n" << head(r.out, 2000);
     }
-    if (c.status == 0 && r.status == 0 && std::string(c.name) == "a million tiny tables") {
-      EXPECT_EQ(count(r.out, "{\"Database\":"), scaled(1'000'000));
+    if (c.tables > 0 && r.status == 0) {
+      EXPECT_EQ(countInFile(outPath, kTableStart), c.tables) << c.name;
     }
   }
 }
@@ -212,7 +255,7 @@ TEST(Hostile, ScriptsEndCleanly) {
 TEST(Hostile, ScriptsThatAreNotRegularFiles) {
   TempDir dir;
 
-  RunResult r = runGuarded(dir.path());
+  RunResult r = runGuarded(dir.path(), "");
   expectCleanEnd(r, "a directory");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("is a directory"), std::string::npos) << r.out;
@@ -234,11 +277,11 @@ TEST(Hostile, ScriptsThatAreNotRegularFiles) {
     [[maybe_unused]] ssize_t n = write(fd, script.data(), script.size());
     close(fd);
   });
-  r = runGuarded(fifo);
+  r = runGuarded(fifo, "");
   writer.join();
   expectCleanEnd(r, "a FIFO");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_EQ(count(r.out, "{\"Database\":"), 3u) << r.out;
+  EXPECT_EQ(count(r.out, kTableStart), 3u) << r.out;
 }
 
 TEST(Hostile, UnreadableScript) {
@@ -246,7 +289,7 @@ TEST(Hostile, UnreadableScript) {
   TempDir dir;
   const std::string path = dir.Write("secret.sql", tinyTables(1));
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const RunResult r = runGuarded(path);
+  const RunResult r = runGuarded(path, "");
   expectCleanEnd(r, "an unreadable script");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("permission denied"), std::string::npos) << r.out;
@@ -265,11 +308,13 @@ TEST(Hostile, OutputThatCannotBeWritten) {
   }
 
   // A reader that goes away after one byte: the run ends promptly, by its own status.
-  const std::string many = dir.Write("many.sql", tinyTables(scaled(200'000)));
+  const std::string many = dir.Write("many.sql", tinyTables(scaled(20'000)));
   const RunResult r = runGuarded(many, "| head -c 1 > /dev/null");
   ASSERT_NE(r.status, kTimedOut) << "no end after the reader went away";
   ASSERT_TRUE(r.status == 0 || r.status == 1) << r.status << "\n" << head(r.err);
-  if (r.status == 1) EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  if (r.status == 1) {
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

@@ -98,14 +98,21 @@ TEST(ParseRun, FailingListenerStopsTheWalkAndTheRunReturns) {
             "unknown failure\n +--> ANTLR4 panic\n(parseTableDDLString)\n");
 }
 
-TEST(ParseRun, NestingTooDeepIsRefused) {
-  std::string script = "CREATE TABLE t (a INTEGER COMPRESS " +
-                       std::string(grammar::kMaxBracketDepth, '(') + "1" +
+TEST(ParseRun, DeepNestingParsesOrIsRefusedClearly) {
+  std::string nested = std::string(grammar::kMaxBracketDepth, '(') + "1" +
                        std::string(grammar::kMaxBracketDepth + 1, ')');
+  // Without a syntax error any depth is read: the fast parser keeps no recursion.
   TableList tables;
-  ombrix::Error err = parseTableDDLString(script, "t.sql", tables);
+  ombrix::Error err =
+      parseTableDDLString("CREATE TABLE t (a INTEGER COMPRESS " + nested, "t.sql", tables);
+  EXPECT_EQ(err.Text(), "");
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_EQ(tables[0]->Columns.size(), 1u);
+
+  // With one, the diagnostic parse would recurse once per bracket: it refuses such a script.
+  err = parseTableDDLString("CREATE TABLE t (a INTEGER COMPRESS #" + nested, "t.sql", tables);
   EXPECT_EQ(err.Text(),
-            "brackets nested deeper than 1000 levels at line 1:1034; the script was not parsed");
+            "brackets nested deeper than 1000 levels at line 1:1035; the script was not parsed");
   EXPECT_TRUE(tables.empty());
 }
 

@@ -12,6 +12,7 @@
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/walk.h"
 #include "pkg/metadata/tera_listener.h"
@@ -142,9 +143,22 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
   // it has ended.
   std::optional<grammar::DiagnosticParse> parsed;
+  bool fastStoppedEarly = false;
+  grammar::Token fastStopToken;
   int rc = runOnLargeStack(
       [&] {
         try {
+          // The fast parser reads every script without syntax errors; at its first problem it
+          // gives up and the diagnostic parse alone reads the script again, reports and recovers.
+          {
+            grammar::FastParse fast = grammar::FastParser(ddl).Parse();
+            if (fast.ok) {
+              fastStoppedEarly = fast.stoppedEarly;
+              fastStopToken = fast.stopToken;
+              grammar::Walk(fast.tree, listener);
+              return;
+            }
+          }
           parsed.emplace(grammar::ParseDiagnostic(ddl));
           if (parsed->failure) {
             addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
@@ -169,6 +183,9 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   if (parsed && parsed->stoppedEarly) {
     debug::Log(ombrix::Sprintf(kParsingStopped, filename, parsed->stopToken.line,
                                parsed->stopToken.column, parsed->stopDisplay));
+  } else if (fastStoppedEarly) {
+    debug::Log(ombrix::Sprintf(kParsingStopped, filename, fastStopToken.line,
+                               fastStopToken.column, grammar::TokenDisplay(fastStopToken.text(ddl), fastStopToken.type)));
   }
   copyOriginalDDL(listener, filename);
 
