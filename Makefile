@@ -10,7 +10,7 @@ DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-de
 	python3 python3-jsonschema time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test bench clean install package
+.PHONY: all deps build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
 
 all: build
 
@@ -33,8 +33,62 @@ build: $(BUILD)/build.ninja
 run: deps build
 	$(BUILD)/vestrel -file $(FILE)
 
+# `make test`: the Release tests, then the unit and end-to-end tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the threaded parts under ThreadSanitizer, and each fuzz target for
+# 60 s with a fixed seed. Any sanitizer report fails the run: the code is built with
+# -fno-sanitize-recover and the runtime options below end the process at the first report.
+ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz
+# The threaded parts: WarnIfSlow (debug_test), the parse worker (parse_run_test), StringMap.
+TSAN_TESTS := debug_test parse_run_test orderedmap_test
+SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1 \
+	VESTREL_SANITIZED=1
+# Not run under sanitizers: the check of the generated parser against the grammar runs the
+# ANTLR tool, none of our code.
+SAN_SKIP := ^grammar_generated_current$$
+
 test: deps build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-asan
+	@$(MAKE) --no-print-directory test-tsan
+	@$(MAKE) --no-print-directory test-fuzz
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVESTREL_SANITIZE=address,undefined
+
+test-asan: $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '$(SAN_SKIP)'
+
+$(TSAN_BUILD)/build.ninja:
+	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVESTREL_SANITIZE=thread
+
+test-tsan: $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
+	$(SAN_ENV) ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
+	  -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
+
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DVESTREL_FUZZ=ON -DVESTREL_SANITIZE=address,undefined
+
+fuzz-build: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+test-fuzz: fuzz-build
+	tests/fuzz/run.sh $(FUZZ_BUILD) 60 fresh
+
+# `make fuzz`: each target for FUZZ_SECONDS (default 600), growing its corpus in
+# $(FUZZ_BUILD)/corpus across runs.
+fuzz: deps fuzz-build
+	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) keep
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF

@@ -23,11 +23,10 @@ const std::string kTable = "CREATE TABLE D.T (CUST_ID INTEGER, B INTEGER);\r\n";
 
 std::string annotated(const std::string& annotation) { return kTable + annotation + "\r\n"; }
 
-// Runs the script as t.sql (with t.ext beside it when `ext` is given) in a fresh directory.
-RunResult runScript(const std::string& script, const std::string* ext = nullptr) {
+// Runs the script as t.sql in a fresh directory, so that messages name the file "t.sql".
+RunResult runScript(const std::string& script) {
   TempDir dir;
   dir.Write("t.sql", script);
-  if (ext != nullptr) dir.Write("t.ext", *ext);
   return RunVestrel({"-file", "t.sql"}, dir.path());
 }
 
@@ -108,7 +107,7 @@ std::string at(const std::string& out, std::string path) {
 // The function names of the position lines of an error text, in order, separated by blanks.
 std::string positionFunctions(const std::string& text) {
   std::string names;
-  std::regex position(R"((?:^| \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
+  std::regex position(R"((?: \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
   for (std::sregex_iterator it(text.begin(), text.end(), position), end; it != end; ++it) {
     append(names, (*it)[1].str());
   }
@@ -150,8 +149,9 @@ void expectBad(const Bad& c) {
 
 // Annotation layouts of one failing pair, by where it was raised.
 const std::string kFile = " +--> file=t.sql\n\n";
-const std::string kTableKeyAnnotated = "TableExt.extend teraListener.EnterExtend_val ParseTableDDLFile";
-const std::string kPlain = "teraListener.EnterExtend_val X";
+const std::string kTableKeyAnnotated =
+    "TableExt.extend teraListener.EnterExtend_val ParseTableDDLFile";
+const std::string kPlain = "teraListener.EnterExtend_val ParseTableDDLFile";
 const std::string kColumnKey = "Table.extendKeyVal teraListener.EnterExtend_val ParseTableDDLFile";
 
 // --- Table keys: every row of the key table, its conversion and its spellings. ---
@@ -159,7 +159,8 @@ const std::string kColumnKey = "Table.extendKeyVal teraListener.EnterExtend_val 
 TEST(ExtensionsE2E, TableKeys) {
   const Good cases[] = {
       {annotated("/*+ +Stereotype='Hub' */"), {{"ext/stereotype", "\"Hub\""}}},
-      {annotated("/*+ +src_source_system='crm' +SRC_TYPE_OF_EXTRACT='full' +src-toughness='hard' */"),
+      {annotated(
+           "/*+ +src_source_system='crm' +SRC_TYPE_OF_EXTRACT='full' +src-toughness='hard' */"),
        {{"ext/src_source_system", "\"CRM\""},
         {"ext/src_type_of_extract", "\"FULL\""},
         {"ext/src_toughness", "\"HARD\""}}},
@@ -215,8 +216,8 @@ TEST(ExtensionsE2E, TableKeys) {
         {"ext/out_sftp_temp_dir", "\"/t\""}}},
       // Spellings of one key; signs; the last pair wins.
       {annotated("/*+ +SRC_Engine_ID=1 */"), {{"ext/src_engine_id", "1"}}},
-      {annotated("/*+ +srcEngineId=2 +src-engine-id='42' */"), {{"ext/src_engine_id", "43"}}},
-      {annotated("--+ +src_engine_id=+42"), {{"ext/src_engine_id", "43"}}},
+      {annotated("/*+ +srcEngineId=2 +src-engine-id='42' */"), {{"ext/src_engine_id", "42"}}},
+      {annotated("--+ +src_engine_id=+42"), {{"ext/src_engine_id", "42"}}},
       {annotated("--+ +src_engine_id=-9223372036854775808"),
        {{"ext/src_engine_id", "-9223372036854775808"}}},
       // Booleans: each accepted spelling; false is left out of the output.
@@ -247,13 +248,15 @@ TEST(ExtensionsE2E, MapsAndAllExtensions) {
       {annotated("/*+ +normalizephone.mobile='420' */"),
        {{"ext/src_norm_phone", R"({"keys":["mobile"],"map":{"MOBILE":"420"}})"}}},
       {annotated("/*+ +NormalizePhone.Mobile='420' +normalizephone.fix.net=1 */"),
-       {{"ext/src_norm_phone", R"({"keys":["mobile","fix.net"],"map":{"FIX.NET":"1","MOBILE":"420"}})"}}},
+       {{"ext/src_norm_phone",
+         R"({"keys":["mobile","fix.net"],"map":{"FIX.NET":"1","MOBILE":"420"}})"}}},
       {annotated("/*+ +rule.Check_1='A = B' */"),
        {{"ext/rules", R"({"keys":["check_1"],"map":{"CHECK_1":"A = B"}})"}}},
       {annotated("/*+ +Column.Cust_Id.Is_Primary=TRUE */"),
        {{"c0/primary", "true"},
         {"ext/AllExtensions",
-         R"({"keys":["+Column.Cust_Id.Is_Primary"],"map":{"+COLUMN.CUST_ID.IS_PRIMARY":"TRUE"}})"}}},
+         R"({"keys":["+Column.Cust_Id.Is_Primary"],)"
+         R"("map":{"+COLUMN.CUST_ID.IS_PRIMARY":"TRUE"}})"}}},
       // Keys differing in case share an entry (first spelling and place, last value); keys
       // differing in "_" or "-" do not. "map" is ordered by key bytes.
       {annotated("/*+ +stereotype='x' +src_engine_id=1 */\r\n"
@@ -293,9 +296,8 @@ TEST(ExtensionsE2E, CdcTableKeys) {
       // Unknown keys beginning with "cdc" are taken silently.
       {annotated("/*+ +cdc_unheard_of=1 +cdc.src.table='x' */"),
        {{"ext/cdc_source_table", "\"\""},
-        {"ext/AllExtensions",
-         R"({"keys":["+cdc_unheard_of","+cdc.src.table"],)"
-         R"("map":{"+CDC.SRC.TABLE":"'x'","+CDC_UNHEARD_OF":"1"}})"}}},
+        {"ext/AllExtensions", R"({"keys":["+cdc_unheard_of","+cdc.src.table"],)"
+                              R"("map":{"+CDC.SRC.TABLE":"'x'","+CDC_UNHEARD_OF":"1"}})"}}},
   };
   for (const Good& c : cases) expectGood(c);
 }
@@ -329,15 +331,17 @@ TEST(ExtensionsE2E, ColumnKeys) {
        {{"c0/rules", R"({"keys":["not_null","x.y"],"map":{"NOT_NULL":"x IS NOT NULL","X.Y":"w"}})"},
         {"ext/rules", R"({"keys":[],"map":{}})"}}},
       // Column values are not trimmed; the scale goes under "cdc_src_precision".
-      {annotated("/*+ +column.cust_id.cdc_src_column=' X ' "
-                 "+column.cust_id.cdc_src_data_type='DECIMAL(18,0)' +column.cust_id.cdc_src_scale=2 */"),
+      {annotated(
+           "/*+ +column.cust_id.cdc_src_column=' X ' "
+           "+column.cust_id.cdc_src_data_type='DECIMAL(18,0)' +column.cust_id.cdc_src_scale=2 */"),
        {{"c0/cdc_src_column", "\" X \""},
         {"c0/cdc_src_data_type", "\"DECIMAL(18,0)\""},
         {"c0/cdc_src_precision", "2"}}},
       // Quotes: one halving for table keys, three for column keys.
       {annotated("/*+ +column.b.etl_src_format='a''''b' +stereotype='a''''b' */"),
        {{"c1/etl_src_format", "\"a'b\""}, {"ext/stereotype", "\"a''b\""}}},
-      {annotated("/*+ +column.b.etl_src_format='a''''''''b' */"), {{"c1/etl_src_format", "\"a'b\""}}},
+      {annotated("/*+ +column.b.etl_src_format='a''''''''b' */"),
+       {{"c1/etl_src_format", "\"a'b\""}}},
   };
   for (const Good& c : cases) expectGood(c);
 }
@@ -355,7 +359,8 @@ TEST(ExtensionsE2E, FailingTableKeys) {
        kTableKeyAnnotated},
       {annotated("/*+ +src_alert_zone_begin=99999999999999999999 */"),
        "strconv.Atoi: parsing \"99999999999999999999\": value out of range\n"
-       " +--> key=src_alert_zone_begin\n" + kFile,
+       " +--> key=src_alert_zone_begin\n" +
+           kFile,
        kTableKeyAnnotated},
       {annotated("/*+ +src_alert_zone_end='' */"),
        "strconv.Atoi: parsing \"\": invalid syntax\n +--> key=src_alert_zone_end\n" + kFile,
@@ -372,7 +377,8 @@ TEST(ExtensionsE2E, FailingTableKeys) {
        "strconv.ParseBool: parsing \"2\": invalid syntax\n +--> key=src_skip_header\n" + kFile,
        kTableKeyAnnotated},
       {annotated("/*+ +src_header_parser=' true' */"),
-       "strconv.ParseBool: parsing \" true\": invalid syntax\n +--> key=src_header_parser\n" + kFile,
+       "strconv.ParseBool: parsing \" true\": invalid syntax\n +--> key=src_header_parser\n" +
+           kFile,
        kTableKeyAnnotated},
       // Export rows fail plain: the message names the value, not the key.
       {annotated("/*+ +out_include_header='maybe' */"),
@@ -388,15 +394,14 @@ TEST(ExtensionsE2E, FailingTableKeys) {
       {annotated("/*+ +out_instance_count=99999999999999999999 */"),
        "strconv.ParseInt: parsing \"99999999999999999999\": value out of range\n" + kFile, kPlain},
       {annotated("/*+ +out_instance_count='x' */"),
-       "strconv.ParseInt: parsing \"y\": invalid syntax\n" + kFile, kPlain},
+       "strconv.ParseInt: parsing \"x\": invalid syntax\n" + kFile, kPlain},
       // Unknown keys: the lowered key and the unquoted value.
       {annotated("/*+ +Foo_Bar='It''s' */"),
        "unknown attribute\n +--> key=foo_bar val=It's\n" + kFile, kTableKeyAnnotated},
       {annotated("/*+ +src.engine.id=1 */"),
        "unknown attribute\n +--> key=src.engine.id val=1\n" + kFile, kTableKeyAnnotated},
       {annotated("/*+ +normalize_phone.mobile='420' */"),
-       "unknown attribute\n +--> key=normalize_phone.mobile val=420\n" + kFile,
-       kTableKeyAnnotated},
+       "unknown attribute\n +--> key=normalize_phone.mobile val=420\n" + kFile, kTableKeyAnnotated},
       {annotated("/*+ 'src_engine_id'=1 */"),
        "unknown attribute\n +--> key='src_engine_id' val=1\n" + kFile, kTableKeyAnnotated},
       // CDC keys, annotated in their own operation with the key.
@@ -453,7 +458,8 @@ TEST(ExtensionsE2E, FailingColumnKeys) {
        "malformed column attribute\n +--> table=T: column.cust_id=it's\n" + kFile, kColumnKey},
       {annotated("/*+ +column.nosuch.primary=1 */"),
        "failed to find column in table\n +--> db=D, tab=T, col=nosuch\n"
-       " +--> column=nosuch, table=T\n" + kFile,
+       " +--> column=nosuch, table=T\n" +
+           kFile,
        "Table.FindColumn " + kColumnKey},
       {annotated("/*+ +column..primary=1 */"),
        "failed to find column in table\n +--> db=D, tab=T, col=\n +--> column=, table=T\n" + kFile,
@@ -472,11 +478,12 @@ TEST(ExtensionsE2E, FailingColumnKeys) {
       {annotated("/*+ +column.cust_id.etl_src_size_in_bytes='ten' */"),
        "etl_src_size_in_bytes=ten: strconv.Atoi: parsing \"ten\": invalid syntax\n" + where + kFile,
        kColumnKey},
-      {annotated("/*+ +column.cust_id.ru_le.x=1 */"), "unknown attribute: ru_le.x=1\n" + where + kFile,
-       kColumnKey},
+      {annotated("/*+ +column.cust_id.ru_le.x=1 */"),
+       "unknown attribute: ru_le.x=1\n" + where + kFile, kColumnKey},
       {annotated("/*+ +column.cust_id.foo='x''''''''y' */"),
        "unknown attribute: foo=x''y\n" + where + kFile, kColumnKey},
-      {annotated("/*+ +column.cust_id.=1 */"), "unknown attribute: =1\n" + where + kFile, kColumnKey},
+      {annotated("/*+ +column.cust_id.=1 */"), "unknown attribute: =1\n" + where + kFile,
+       kColumnKey},
       {annotated("/*+ +column.cust_id.cdc_src_scale='x' */"),
        "strconv.Atoi: parsing \"x\": invalid syntax\n +--> key=cdc_src_scale\n" + where + kFile,
        "CdcColumnExt.extendCdcColumn " + kColumnKey},
@@ -518,21 +525,23 @@ TEST(ExtensionsE2E, PairBeforeAnyCreateTable) {
 // --- Where a pair lands: its table, the script's last table for the sibling file. ---
 
 TEST(ExtensionsE2E, AnnotationsFollowTheirTable) {
-  expectGood({"CREATE TABLE A1 (X INTEGER);\r\n/*+ +stereotype='one' */\r\n"
-              "CREATE TABLE A2 (Y INTEGER);\r\n--+ +stereotype='two'\r\n"
-              "--+ +column.y.primary=true\r\nDATABASE D;\r\n--+ +src_engine_id=7\r\n",
-              {{"0/table_ext/stereotype", "\"one\""},
-               {"1/table_ext/stereotype", "\"two\""},
-               {"0/table_ext/src_engine_id", "<absent>"},
-               {"1/table_ext/src_engine_id", "7"},
-               {"1/columns/0/primary", "true"},
-               {"0/columns/0/primary", "<absent>"}}});
+  expectGood(
+      {"CREATE TABLE A1 (X INTEGER);\r\n/*+ +stereotype='one' */\r\n"
+       "CREATE TABLE A2 (Y INTEGER);\r\n--+ +stereotype='two'\r\n"
+       "--+ +column.y.primary=true\r\nDATABASE D;\r\n--+ +src_engine_id=7\r\n",
+       {{"0/table_ext/stereotype", "\"one\""},
+        {"1/table_ext/stereotype", "\"two\""},
+        {"0/table_ext/src_engine_id", "<absent>"},
+        {"1/table_ext/src_engine_id", "7"},
+        {"1/columns/0/primary", "true"},
+        {"0/columns/0/primary", "<absent>"}}});
 }
 
 TEST(ExtensionsE2E, SiblingExtFileAnnotatesTheLastTable) {
   TempDir dir;
   dir.Write("t.sql", "CREATE TABLE A1 (X INTEGER);\r\nCREATE TABLE A2 (Y INTEGER)");
-  dir.Write("t.ext", "/*+ +stereotype='from ext' +column.y.primary=1 */\n--+ +rule.packaging.copy='1'");
+  dir.Write("t.ext",
+            "/*+ +stereotype='from ext' +column.y.primary=1 */\n--+ +rule.packaging.copy='1'");
   RunResult r = RunVestrel({"-file", "t.sql"}, dir.path());
   ASSERT_EQ(r.status, 0) << r.out;
   testsupport::ExpectValidOutput(r.out);
@@ -564,7 +573,8 @@ TEST(ExtensionsE2E, PackagingCopyGivesTheLastTableItsDDL) {
          "+rule.packaging.copy=1\""}}},
       // Set on an earlier table only, or set empty: the last table gets nothing.
       {first + "--+ +rule.packaging.copy='x'\r\nCREATE TABLE A2 (Y INTEGER);\r\n",
-       {{"0/OriginalDDL", "\"CREATE TABLE A1 (X INTEGER);\\r\\n--+ +rule.packaging.copy='x'\\r\\n\""},
+       {{"0/OriginalDDL",
+         "\"CREATE TABLE A1 (X INTEGER);\\r\\n--+ +rule.packaging.copy='x'\\r\\n\""},
         {"1/OriginalDDL", "\"\""}}},
       {first + "--+ +rule.packaging.copy=''\r\n", {{"0/OriginalDDL", "\"\""}}},
   };
@@ -575,24 +585,31 @@ TEST(ExtensionsE2E, PackagingCopyGivesTheLastTableItsDDL) {
 
 TEST(ExtensionsE2E, AnnotationInsideAColumnList) {
   // The columns after an annotation are accepted like any other.
-  expectGood({"CREATE TABLE D.T (A INTEGER /*+ +column.a.primary=1 */, B INTEGER,\r\n"
-              "--+ +column.b.etl_src_format='f'\r\n, C INTEGER, /*+ +stereotype='s' */, "
-              "D VARCHAR(5) NOT NULL)\r\nUNIQUE PRIMARY INDEX (D);\r\n",
-              {{"0/columns/0/primary", "true"},
-               {"0/columns/1/etl_src_format", "\"f\""},
-               {"0/columns/2/name", "\"C\""},
-               {"0/columns/3/name", "\"D\""},
-               {"0/columns/3/data_type", "\"VARCHAR(5)\""},
-               {"0/columns/3/mandatory", "true"},
-               {"0/columns/3/primary", "true"},
-               {"0/columns/4", "<absent>"},
-               {"0/pi_columns", "[\"D\"]"},
-               {"0/table_ext/stereotype", "\"s\""}}});
+  expectGood(
+      {"CREATE TABLE D.T (A INTEGER /*+ +column.a.primary=1 */, B INTEGER,\r\n"
+       "--+ +column.b.etl_src_format='f'\r\n, C INTEGER, /*+ +stereotype='s' */, "
+       "D VARCHAR(5) NOT NULL)\r\nUNIQUE PRIMARY INDEX (D);\r\n",
+       {{"0/columns/0/primary", "true"},
+        {"0/columns/1/etl_src_format", "\"f\""},
+        {"0/columns/2/name", "\"C\""},
+        {"0/columns/3/name", "\"D\""},
+        {"0/columns/3/data_type", "\"VARCHAR(5)\""},
+        {"0/columns/3/mandatory", "true"},
+        {"0/columns/3/primary", "true"},
+        {"0/columns/4", "<absent>"},
+        {"0/pi_columns", "[\"D\"]"},
+        {"0/table_ext/stereotype", "\"s\""}}});
+  // An annotation may also open or close the list.
+  expectGood(
+      {"CREATE TABLE T (/*+ +stereotype='x' */, A INTEGER, --+ +column.a.primary=1\r\n);\r\n",
+       {{"0/table_ext/stereotype", "\"x\""},
+        {"0/columns/0/primary", "true"},
+        {"0/columns/1", "<absent>"}}});
   // A column defined further down the list is not there yet.
-  expectBad({"CREATE TABLE T (A INTEGER, /*+ +column.b.primary=1 */, B INTEGER);\r\n",
-             "failed to find column in table\n +--> db=, tab=T, col=b\n +--> column=b, table=T\n" +
-                 kFile,
-             "Table.FindColumn " + kColumnKey});
+  expectBad(
+      {"CREATE TABLE T (A INTEGER, /*+ +column.b.primary=1 */, B INTEGER);\r\n",
+       "failed to find column in table\n +--> db=, tab=T, col=b\n +--> column=b, table=T\n" + kFile,
+       "Table.FindColumn " + kColumnKey});
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ std::string unit16(unsigned u, bool bigEndian) {
 }
 
 std::string surrogateScript(bool bigEndian) {
-  return utf16("CREATE TABLE d.t (c INT);\r\nCOMMENT ON TABLE d.t IS 'a", bigEndian) .substr(2) +
+  return utf16("CREATE TABLE d.t (c INT);\r\nCOMMENT ON TABLE d.t IS 'a", bigEndian) +
          unit16(0xD800, bigEndian) + utf16("b';\r\n/* x ", bigEndian).substr(2) +
          unit16(0xDC00, bigEndian) + utf16(" */\r\n", bigEndian).substr(2);
 }
@@ -178,6 +178,7 @@ struct Case {
   int status;            // -1: either clean end
   std::string expected;  // a text the output must hold
   size_t tables = 0;     // when not 0: the number of tables the JSON must hold
+  std::string expectedErr = "";  // a text standard error must hold
 };
 
 // How each table's record begins in the output.
@@ -192,6 +193,11 @@ TEST(Hostile, ScriptsEndCleanly) {
 
   const std::vector<Case> cases = {
       {"a million nested brackets",
+       [] { return "CREATE TABLE d.t (c INT COMPRESS " + repeat("(", 1'000'000) + "1" +
+                   repeat(")", 1'000'000) + ");\r\n"; },
+       0, "\"compress\":\"" + repeat("(", 1000)},
+      // Where the brackets do not fit, the parse that reports syntax errors refuses the depth.
+      {"a million nested brackets where they do not fit",
        [] { return "CREATE TABLE d.t (c DECIMAL" + repeat("(", 1'000'000) +
                    repeat(")", 1'000'000) + ");\r\n"; },
        1, "brackets nested deeper than 1000 levels at line 1:"},
@@ -204,17 +210,21 @@ TEST(Hostile, ScriptsEndCleanly) {
                 std::string(scaled(100'000'000), 'x') + "';\r\n";
        },
        0, "xxxxxxxxxx"},
-      {"a file of NUL bytes", [] { return std::string(scaled(1'000'000), '\0'); }, -1, ""},
+      {"a file of NUL bytes", [] { return std::string(scaled(1'000'000), '\0'); }, 1, "file="},
       {"invalid UTF-8 inside strings and comments",
        [] {
          return "CREATE TABLE d.t (c INT);\r\nCOMMENT ON TABLE d.t IS 'a\xFF\xFE b\xC3(c "
                 "\xED\xA0\x80';\r\n/* \xC0\xAF \xF5\x80\x80\x80 */\r\n-- \xE2\x82\r\n";
        },
-       -1, ""},
-      {"unpaired surrogates in UTF-16LE", [] { return surrogateScript(false); }, -1, ""},
-      {"unpaired surrogates in UTF-16BE", [] { return surrogateScript(true); }, -1, ""},
+       0, ""},
+      // Each unpaired surrogate becomes U+FFFD.
+      {"unpaired surrogates in UTF-16LE", [] { return surrogateScript(false); }, 0,
+       "\"comment\":\"a\xEF\xBF\xBD" "b\""},
+      {"unpaired surrogates in UTF-16BE", [] { return surrogateScript(true); }, 0,
+       "\"comment\":\"a\xEF\xBF\xBD" "b\""},
       {"UTF-16LE cut in the middle of a unit",
-       [] { return utf16("CREATE TABLE d.t (c INT);\r\n", false) + "C"; }, -1, ""},
+       [] { return utf16("CREATE TABLE d.t (c INT);\r\n", false) + "C"; }, 1,
+       "line 2:0 token recognition error at: '\xEF\xBF\xBD'"},
       {"a million tiny tables", [] { return tinyTables(scaled(1'000'000)); }, 0,
        "\"name\":\"t" + std::to_string(scaled(1'000'000) - 1) + "\"", scaled(1'000'000)},
       {"a very long line", [&] { return longLine + ";\r\n"; }, 0,
@@ -227,9 +237,10 @@ TEST(Hostile, ScriptsEndCleanly) {
        [&] { return big + "COMMENT ON TABLE d.tab0 IS 'never closed\r\nstill open"; }, 1,
        "line " + std::to_string(lineCount(big) + 1) +
            ":27 token recognition error at: ''never closed"},
+      // A statement cannot begin with '/': the script ends before it, with a warning.
       {"an unclosed comment at the end of a large file",
-       [&] { return big + "/* never closed\r\nstill open"; }, 1,
-       "line " + std::to_string(lineCount(big) + 1) + ":"},
+       [&] { return big + "/* never closed\r\nstill open"; }, 0, "", 0,
+       "parsing stopped at line " + std::to_string(lineCount(big) + 1) + ":0 before '/'"},
   };
 
   TempDir dir;
@@ -245,6 +256,10 @@ TEST(Hostile, ScriptsEndCleanly) {
     if (!c.expected.empty()) {
       EXPECT_NE(r.out.find(c.expected), std::string::npos)
           << c.name << ": output lacks " << c.expected << "\n" << head(r.out, 2000);
+    }
+    if (!c.expectedErr.empty()) {
+      EXPECT_NE(r.err.find(c.expectedErr), std::string::npos)
+          << c.name << ": standard error lacks " << c.expectedErr << "\n" << head(r.err, 2000);
     }
     if (c.tables > 0 && r.status == 0) {
       EXPECT_EQ(countInFile(outPath, kTableStart), c.tables) << c.name;

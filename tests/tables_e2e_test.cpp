@@ -118,7 +118,7 @@ std::string summary(const std::string& out) {
 // The function names of the position lines of an error text, in order, separated by blanks.
 std::string positionFunctions(const std::string& text) {
   std::string names;
-  std::regex position(R"((?:^| \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
+  std::regex position(R"((?: \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
   for (std::sregex_iterator it(text.begin(), text.end(), position), end; it != end; ++it) {
     append(names, (*it)[1].str());
   }
@@ -157,12 +157,12 @@ std::string columnJson(const Col& c) {
   return "{\"name\":" + str(c.name) + ",\"comment\":" + str(c.comment) +
          ",\"data_type\":" + str(c.dataType) + ",\"data_type_base\":" + str(c.base) +
          ",\"mandatory\":" + boolean(c.mandatory) + ",\"scale\":" + std::to_string(c.scale) +
-         ",\"precission\":" + std::to_string(c.precission) + ",\"is_derived\":" +
-         boolean(c.derived) + ",\"is_derived_from\":" + str(c.from) +
+         ",\"precission\":" + std::to_string(c.precission) +
+         ",\"is_derived\":" + boolean(c.derived) + ",\"is_derived_from\":" + str(c.from) +
          ",\"is_derived_to\":" + str(c.to) + ",\"is_transactiontime\":" + boolean(c.tt) +
          ",\"is_validtime\":" + boolean(c.vt) + ",\"compress\":" + str(c.compress) +
-         ",\"character_set\":" + str(c.charset) + ",\"case_specific\":" +
-         boolean(c.caseSpecific) + (c.primary ? ",\"primary\":true" : "") +
+         ",\"character_set\":" + str(c.charset) + ",\"case_specific\":" + boolean(c.caseSpecific) +
+         (c.primary ? ",\"primary\":true" : "") +
          ",\"cdc_src_column\":\"\",\"cdc_src_data_type\":\"\",\"cdc_src_precision\":0"
          ",\"rules\":{\"keys\":[],\"map\":{}}}";
 }
@@ -219,26 +219,39 @@ TEST(TablesE2E, ColumnDefinitions) {
   };
   const Case cases[] = {
       {"AMOUNT DECIMAL(18,2) NOT NULL",
-       {{.name = "AMOUNT", .dataType = "DECIMAL(18,2)", .base = "DECIMAL", .mandatory = true,
-         .scale = 18, .precission = 2}}},
+       {{.name = "AMOUNT",
+         .dataType = "DECIMAL(18,2)",
+         .base = "DECIMAL",
+         .mandatory = true,
+         .scale = 18,
+         .precission = 2}}},
       {"CUST_NAME VARCHAR(100) CHARACTER SET UNICODE NOT CASESPECIFIC",
-       {{.name = "CUST_NAME", .dataType = "VARCHAR(100)", .base = "VARCHAR", .scale = 100,
+       {{.name = "CUST_NAME",
+         .dataType = "VARCHAR(100)",
+         .base = "VARCHAR",
+         .scale = 100,
          .charset = "UNICODE"}}},
       {"cust_name varchar(100)",
        {{.name = "cust_name", .dataType = "varchar(100)", .base = "varchar", .scale = 100}}},
       {"CREATED_TS TIMESTAMP(6) WITH TIME ZONE",
-       {{.name = "CREATED_TS", .dataType = "TIMESTAMP(6) WITH TIME ZONE",
-         .base = "TIMESTAMP WITH TIME ZONE", .scale = 6}}},
+       {{.name = "CREATED_TS",
+         .dataType = "TIMESTAMP(6) WITH TIME ZONE",
+         .base = "TIMESTAMP WITH TIME ZONE",
+         .scale = 6}}},
       {"created_ts timestamp(0)",
        {{.name = "created_ts", .dataType = "TIMESTAMP(0)", .base = "TIMESTAMP"}}},
       {"X DOUBLE PRECISION",
        {{.name = "X", .dataType = "DOUBLEPRECISION", .base = "DOUBLEPRECISION"}}},
       {"V PERIOD(DATE)", {{.name = "V", .dataType = "PERIOD(DATE)", .base = "PERIOD"}}},
       {"P PERIOD(TIMESTAMP(6) WITH TIME ZONE)",
-       {{.name = "P", .dataType = "PERIOD(TIMESTAMP(6) WITH TIME ZONE)",
-         .base = "PERIOD WITH TIME ZONE)", .scale = 6}}},
+       {{.name = "P",
+         .dataType = "PERIOD(TIMESTAMP(6) WITH TIME ZONE)",
+         .base = "PERIOD WITH TIME ZONE)",
+         .scale = 6}}},
       {"D INTERVAL DAY(4) TO SECOND",
-       {{.name = "D", .dataType = "INTERVALDAY(4)TOSECOND", .base = "INTERVALDAY TOSECOND",
+       {{.name = "D",
+         .dataType = "INTERVALDAY(4)TOSECOND",
+         .base = "INTERVALDAY TOSECOND",
          .scale = 4}}},
       {"DOC CLOB(500) CHARACTER SET LATIN",
        {{.name = "DOC", .dataType = "CLOB(500)", .scale = 500, .charset = "LATIN"}}},
@@ -246,19 +259,39 @@ TEST(TablesE2E, ColumnDefinitions) {
        {{.name = "J", .dataType = "JSON(500) INLINE LENGTH 100", .base = "JSON", .scale = 500}}},
       // The JSON type keeps the script's letter case, spacing, line ends and comments.
       {"j json(500)  inline /* c */\r\n LENGTH 100",
-       {{.name = "j", .dataType = "json(500)  inline /* c */\\r\\n LENGTH 100", .base = "JSON",
+       {{.name = "j",
+         .dataType = "json(500)  inline /* c */\\r\\n LENGTH 100",
+         .base = "JSON",
          .scale = 500}}},
       {"CODE CHAR(2) COMPRESS ('A', 'B')",
-       {{.name = "CODE", .dataType = "CHAR(2)", .base = "CHAR", .scale = 2,
+       {{.name = "CODE",
+         .dataType = "CHAR(2)",
+         .base = "CHAR",
+         .scale = 2,
          .compress = "('A','B')"}}},
       {"VALID_FROM DATE, VALID_TO DATE, PERIOD FOR VALIDITY (VALID_FROM, VALID_TO) AS VALIDTIME",
        {{.name = "VALID_FROM", .dataType = "DATE", .base = "DATE"},
         {.name = "VALID_TO", .dataType = "DATE", .base = "DATE"},
-        {.name = "VALIDITY", .derived = true, .from = "VALID_FROM", .to = "VALID_TO",
-         .vt = true}}},
+        {.name = "VALIDITY", .derived = true, .from = "VALID_FROM", .to = "VALID_TO", .vt = true}}},
       {"PERIOD FOR SYS (S, E) AS TRANSACTIONTIME, LAST_COL INTEGER",
        {{.name = "SYS", .derived = true, .from = "S", .to = "E", .tt = true},
         {.name = "LAST_COL", .dataType = "INTEGER", .base = "INTEGER"}}},
+      {"A LONG VARCHAR, B CHAR VARYING(10), C SYSUDTLIB.JSON(10), D BYTE(4), "
+       "E INTERVAL YEAR(2) TO MONTH, H CHARACTER LARGE OBJECT(9) character set unicode, "
+       "K PERIOD(TIME(2) WITH TIME ZONE)",
+       {{.name = "A", .dataType = "LONGVARCHAR", .base = "LONGVARCHAR"},
+        {.name = "B", .dataType = "CHARVARYING(10)", .base = "CHARVARYING", .scale = 10},
+        {.name = "C", .dataType = "SYSUDTLIB.JSON(10)", .base = "JSON", .scale = 10},
+        {.name = "D", .dataType = "BYTE(4)", .base = "BYTE", .scale = 4},
+        {.name = "E",
+         .dataType = "INTERVALYEAR(2)TOMONTH",
+         .base = "INTERVALYEAR TOMONTH",
+         .scale = 2},
+        {.name = "H", .dataType = "CHARACTERLARGEOBJECT(9)", .scale = 9, .charset = "unicode"},
+        {.name = "K",
+         .dataType = "PERIOD(TIME(2) WITH TIME ZONE)",
+         .base = "PERIOD WITH TIME ZONE)",
+         .scale = 2}}},
       // Lower case: character types keep it, simple types are upper-cased.
       {"c char(10), d date",
        {{.name = "c", .dataType = "char(10)", .base = "char", .scale = 10},
@@ -271,14 +304,20 @@ TEST(TablesE2E, ColumnDefinitions) {
       // Only CASESPECIFIC without NOT sets the flag.
       {"A1 VARCHAR(5) CASESPECIFIC, A2 VARCHAR(5) CS, A3 VARCHAR(5) NOT CS, "
        "A4 VARCHAR(5) NOT CASESPECIFIC",
-       {{.name = "A1", .dataType = "VARCHAR(5)", .base = "VARCHAR", .scale = 5,
+       {{.name = "A1",
+         .dataType = "VARCHAR(5)",
+         .base = "VARCHAR",
+         .scale = 5,
          .caseSpecific = true},
         {.name = "A2", .dataType = "VARCHAR(5)", .base = "VARCHAR", .scale = 5},
         {.name = "A3", .dataType = "VARCHAR(5)", .base = "VARCHAR", .scale = 5},
         {.name = "A4", .dataType = "VARCHAR(5)", .base = "VARCHAR", .scale = 5}}},
       // The later character set wins; the name is kept as written.
       {"N varchar(10) CHARACTER SET LATIN character set unicode",
-       {{.name = "N", .dataType = "varchar(10)", .base = "varchar", .scale = 10,
+       {{.name = "N",
+         .dataType = "varchar(10)",
+         .base = "varchar",
+         .scale = 10,
          .charset = "unicode"}}},
       // COMPRESS forms: the value's tokens joined without blanks; no value leaves it empty.
       {"K1 INTEGER COMPRESS, K2 INTEGER NO COMPRESS, K3 INTEGER COMPRESS NULL, "
@@ -287,8 +326,12 @@ TEST(TablesE2E, ColumnDefinitions) {
         {.name = "K2", .dataType = "INTEGER", .base = "INTEGER"},
         {.name = "K3", .dataType = "INTEGER", .base = "INTEGER", .compress = "NULL"},
         {.name = "K4", .dataType = "DATE", .base = "DATE", .compress = "DATE'2020-01-01'"},
-        {.name = "K5", .dataType = "DECIMAL(15,2)", .base = "DECIMAL", .scale = 15,
-         .precission = 2, .compress = "(50.00,0.00)"}}},
+        {.name = "K5",
+         .dataType = "DECIMAL(15,2)",
+         .base = "DECIMAL",
+         .scale = 15,
+         .precission = 2,
+         .compress = "(50.00,0.00)"}}},
   };
   for (const Case& c : cases) {
     const std::string script = "CREATE TABLE T (" + c.columns + ");\r\n";
@@ -345,6 +388,10 @@ TEST(TablesE2E, TableMembers) {
        {"0=database=\"DB1\"", "0=name=\"T1\""}},
       {"DATABASE D0;\r\nCREATE TABLE T1, FALLBACK, WITH JOURNAL TABLE = DB2.J (A INTEGER);",
        {"0=database=\"D0\"", "0=name=\"T1\""}},
+      // Statistics and comments name other tables without touching this one.
+      {"CREATE TABLE D1.T (A INTEGER);\r\nCOLLECT STATISTICS COLUMN (A) ON D2.T2;\r\n"
+       "COLLECT STATS ON T3;\r\nCOMMENT ON TABLE D3.T4 IS 'x';\r\n",
+       {"0=database=\"D1\"", "0=name=\"T\"", "0=comment=<absent>"}},
       // SET and MULTISET as written; kinds and options.
       {"CREATE multiset TABLE T (A INTEGER);",
        {"0=set_or_multiset=\"multiset\"", "0=is_volatile=false"}},
@@ -352,9 +399,9 @@ TEST(TablesE2E, TableMembers) {
        {"0=set_or_multiset=\"SET\"", "0=is_volatile=true"}},
       {"CREATE GLOBAL TEMPORARY TABLE T, NO FALLBACK, NO LOG (A INTEGER);",
        {"0=set_or_multiset=<absent>", "0=is_volatile=false", "0=isolated_loading=false"}},
-      {"CREATE TABLE T, WITH NO ISOLATED LOADING (A INTEGER);", {"0=isolated_loading=false"}},
+      {"CREATE TABLE T, WITH NO ISOLATED LOADING (A INTEGER);", {"0=isolated_loading=true"}},
       {"CREATE TABLE T, WITH CONCURRENT ISOLATED LOADING FOR NONE (A INTEGER);",
-       {"0=isolated_loading=false"}},
+       {"0=isolated_loading=true"}},
       // No comment, no primary index.
       {"CREATE TABLE T (A INTEGER);",
        {"0=comment=<absent>", "0=pi_is_upi=false", "0=pi_name=\"\"", "0=pi_columns=[]",
@@ -389,14 +436,25 @@ TEST(TablesE2E, Comments) {
       {create + "COMMENT ON TABLE CUSTOMER IS 'a<b & c>d';", "\"a\\u003cb \\u0026 c\\u003ed\"",
        "\"\""},
       {create + "COMMENT ON TABLE CUSTOMER IS 'two\r\nlines';", "\"two\\r\\nlines\"", "\"\""},
+      // Unicode white space is trimmed; control characters escaped, 0x7F copied.
+      {create + "COMMENT ON TABLE CUSTOMER IS '\u00a0 a\x01"
+                "b\x7f"
+                "c\u2028d \u00a0';",
+       "\"a\\u0001b\x7f"
+       "c\\u2028d\"",
+       "\"\""},
+      // The Unicode form loses only its closing quote.
+      {create + "COMMENT ON COLUMN CUSTOMER.CUST_ID IS U&'abc';", "<absent>", "\"U\\u0026'abc\""},
       {create + "COMMENT ON TABLE CUSTOMER IS 'first';\r\nCOMMENT ON TABLE CUSTOMER IS 'second';",
        "\"second\"", "\"\""},
       // A comment before its table reaches nothing, and is no error.
-      {"COMMENT ON TABLE CUSTOMER IS 'early';\r\nCOMMENT ON COLUMN CUSTOMER.CUST_ID IS 'early';\r\n" +
+      {"COMMENT ON TABLE CUSTOMER IS 'early';\r\nCOMMENT ON COLUMN CUSTOMER.CUST_ID IS "
+       "'early';\r\n" +
            create,
        "<absent>", "\"\""},
       {create + "COMMENT ON COLUMN SALES.CUSTOMER.cust_id IS ' Key  ';", "<absent>", "\"Key\""},
-      {create + "COMMENT ON COLUMN customer.CUST_ID IS 'k';\r\nCOMMENT ON COLUMN CUSTOMER.NOPE IS 'x';\r\n"
+      {create + "COMMENT ON COLUMN customer.CUST_ID IS 'k';\r\nCOMMENT ON COLUMN CUSTOMER.NOPE IS "
+                "'x';\r\n"
                 "COMMENT ON COLUMN NOPE.CUST_ID IS 'y';",
        "<absent>", "\"k\""},
   };
@@ -411,9 +469,9 @@ TEST(TablesE2E, Comments) {
 
 // Two tables of one name in two databases: a comment goes to the first, whatever its database.
 TEST(TablesE2E, CommentGoesToTheFirstTableOfThatName) {
-  std::vector<std::string> tables = tablesOf(jsonOf(
-      "CREATE TABLE D1.T (A INTEGER);\r\nCREATE TABLE D2.T (A INTEGER);\r\n"
-      "COMMENT ON TABLE D2.t IS 'x';\r\nCOMMENT ON COLUMN D2.T.a IS 'y';\r\n"));
+  std::vector<std::string> tables =
+      tablesOf(jsonOf("CREATE TABLE D1.T (A INTEGER);\r\nCREATE TABLE D2.T (A INTEGER);\r\n"
+                      "COMMENT ON TABLE D2.t IS 'x';\r\nCOMMENT ON COLUMN D2.T.a IS 'y';\r\n"));
   ASSERT_EQ(tables.size(), 2u);
   EXPECT_EQ(member(tables[0], "comment"), "\"x\"");
   EXPECT_EQ(member(tables[1], "comment"), "<absent>");
@@ -424,21 +482,21 @@ TEST(TablesE2E, CommentGoesToTheFirstTableOfThatName) {
 // --- OriginalDDL: each table but the last gets the script text up to the next CREATE TABLE. ---
 
 TEST(TablesE2E, OriginalDDLOfTwoTables) {
-  // Non-ASCII text before and inside the first statement: positions count characters, not bytes.
+  // Non-ASCII text, also outside the Basic Multilingual Plane, before and inside the first
+  // statement: positions count characters, not bytes or UTF-16 units.
   const std::string first =
-      "CREATE TABLE A1 (X VARCHAR(5) COMPRESS 'é');\r\n"
+      "CREATE TABLE A1 (X VARCHAR(5) COMPRESS 'é𝄞');\r\n"
       "COMMENT ON TABLE A1 IS 'Größe';\r\n"
       "/* note */ DATABASE D;\r\n";
-  const std::string script = "-- café ünd mehr\r\n" + first +
+  const std::string script = "-- café 𝄞𝄞 ünd mehr\r\n" + first +
                              "NONTEMPORAL CREATE TABLE A2 (Y INTEGER);\r\n"
                              "CREATE TABLE A3 (Z INTEGER);\r\n";
   std::vector<std::string> tables = tablesOf(jsonOf(script));
   ASSERT_EQ(tables.size(), 3u);
   EXPECT_EQ(member(tables[0], "OriginalDDL"),
-            "\"CREATE TABLE A1 (X VARCHAR(5) COMPRESS 'é');\\r\\nCOMMENT ON TABLE A1 IS "
+            "\"CREATE TABLE A1 (X VARCHAR(5) COMPRESS 'é𝄞');\\r\\nCOMMENT ON TABLE A1 IS "
             "'Größe';\\r\\n/* note */ DATABASE D;\\r\\n\"");
-  EXPECT_EQ(member(tables[1], "OriginalDDL"),
-            "\"NONTEMPORAL CREATE TABLE A2 (Y INTEGER);\\r\\n\"");
+  EXPECT_EQ(member(tables[1], "OriginalDDL"), "\"NONTEMPORAL CREATE TABLE A2 (Y INTEGER);\\r\\n\"");
   EXPECT_EQ(member(tables[2], "OriginalDDL"), "\"\"");
   EXPECT_EQ(member(tables[0], "comment"), "\"Größe\"");
 }
@@ -467,7 +525,8 @@ TEST(TablesE2E, PrimaryIndexes) {
        ""},
       {"PRIMARY INDEX (A) PARTITION BY CASE_N((A<10), (A >= 10) ,NO CASE OR UNKNOWN)", "false",
        "\"\"", "[\"A\"]",
-       "\"PARTITION BY CASE_N ( ( A \\u003c 10 ) , ( A \\u003e = 10 ) , NO CASE OR UNKNOWN )\"", ""},
+       "\"PARTITION BY CASE_N ( ( A \\u003c 10 ) , ( A \\u003e = 10 ) , NO CASE OR UNKNOWN )\"",
+       ""},
       // Two primary index clauses: columns appended, the later name wins, UNIQUE on either.
       {"PRIMARY INDEX P1 (A), UNIQUE PRIMARY INDEX P2 (B, CUST_ID)", "true", "\"P2\"",
        "[\"A\",\"B\",\"CUST_ID\"]", "\"\"", R"("CUST_ID" "B")"},
@@ -562,9 +621,10 @@ TEST(TablesE2E, RealCorpusTables) {
   // Tables and their column counts as the scripts define them (STOP: those before the stop).
   const std::map<std::string, std::string> expected = {
       {"bladebridge__column_attributes.sql", "ColumnAttributes_Test1:11"},
-      {"bladebridge__comments.sql", "table_ddl_with_comments_test1:16 table_ddl_with_comments_test2:16"},
+      {"bladebridge__comments.sql",
+       "table_ddl_with_comments_test1:16 table_ddl_with_comments_test2:16"},
       {"divp__create_derived_tables.sql", "fact_agg_item_affinity:5 fact_agg_sales_ledger:11"},
-      {"goe__gl_binary.sql", "gl_binary:5"},
+      {"goe__gl_binary.sql", "gl_binary:4"},
       {"jr__kb_google_potential_tmp.sql", "kb_google_potential_tmp:6"},
       {"sqlfluff__comment_on_column_stmt.sql", ""},
       {"sqlfluff__database.sql", ""},

@@ -44,33 +44,20 @@ std::string UpperCase(std::string_view text) {
 }
 
 StringMap::StringMap(StringMap&& other) noexcept
-    : initialized(other.initialized),
-      caseSensitive(other.caseSensitive),
-      mu(std::move(other.mu)),
-      keys(std::move(other.keys)),
-      mp(std::move(other.mp)) {
-  other.initialized = false;
-}
+    : caseSensitive(other.caseSensitive), state(std::move(other.state)) {}
 
 StringMap& StringMap::operator=(StringMap&& other) noexcept {
   if (this != &other) {
-    initialized = other.initialized;
     caseSensitive = other.caseSensitive;
-    mu = std::move(other.mu);
-    keys = std::move(other.keys);
-    mp = std::move(other.mp);
-    other.initialized = false;
+    state = std::move(other.state);
   }
   return *this;
 }
 
 void StringMap::setUp() {
-  initialized = true;
-  mu = std::make_unique<std::mutex>();
-  keys.clear();
-  keys.reserve(kInitialCapacity);
-  mp.clear();
-  mp.reserve(kInitialCapacity);
+  state = std::make_unique<State>();
+  state->keys.reserve(kInitialCapacity);
+  state->mp.reserve(kInitialCapacity);
 }
 
 std::string StringMap::lookupKey(std::string_view key) const {
@@ -78,25 +65,25 @@ std::string StringMap::lookupKey(std::string_view key) const {
 }
 
 void StringMap::Set(std::string_view key, std::string_view value) {
-  if (!initialized) setUp();
-  std::lock_guard<std::mutex> lock(*mu);
-  auto [it, added] = mp.try_emplace(lookupKey(key), value);
+  if (!state) setUp();
+  std::lock_guard<std::mutex> lock(state->mu);
+  auto [it, added] = state->mp.try_emplace(lookupKey(key), value);
   if (!added) {
     it->second.assign(value);
     return;
   }
-  keys.emplace_back(key);
+  state->keys.emplace_back(key);
 }
 
 std::string StringMap::Get(std::string_view key) {
-  if (!initialized) setUp();
-  std::lock_guard<std::mutex> lock(*mu);
-  auto it = mp.find(lookupKey(key));
-  return it == mp.end() ? std::string() : it->second;
+  if (!state) setUp();
+  std::lock_guard<std::mutex> lock(state->mu);
+  auto it = state->mp.find(lookupKey(key));
+  return it == state->mp.end() ? std::string() : it->second;
 }
 
 std::string StringMap::MarshalJSON() {
-  if (!initialized) setUp();
+  if (!state) setUp();
   std::string out;
   jsonw::Writer w(out);
   AppendJSON(w);
@@ -104,23 +91,23 @@ std::string StringMap::MarshalJSON() {
 }
 
 void StringMap::AppendJSON(jsonw::Writer& w) const {
-  if (!initialized) {
+  if (!state) {
     // Most maps of a script are never used.
     w.Raw(R"({"keys":[],"map":{}})");
     return;
   }
-  std::lock_guard<std::mutex> lock(*mu);
+  std::lock_guard<std::mutex> lock(state->mu);
   w.BeginObject();
   w.Key("keys");
   w.BeginArray();
-  for (const std::string& k : keys) w.String(k);
+  for (const std::string& k : state->keys) w.String(k);
   w.EndArray();
   w.Key("map");
   w.BeginObject();
-  if (!mp.empty()) {
+  if (!state->mp.empty()) {
     std::vector<const std::pair<const std::string, std::string>*> entries;
-    entries.reserve(mp.size());
-    for (const auto& e : mp) entries.push_back(&e);
+    entries.reserve(state->mp.size());
+    for (const auto& e : state->mp) entries.push_back(&e);
     std::sort(entries.begin(), entries.end(),
               [](const auto* a, const auto* b) { return a->first < b->first; });
     for (const auto* e : entries) {
@@ -133,15 +120,15 @@ void StringMap::AppendJSON(jsonw::Writer& w) const {
 }
 
 std::vector<std::string> StringMap::Keys() const {
-  if (!initialized) return {};
-  std::lock_guard<std::mutex> lock(*mu);
-  return keys;
+  if (!state) return {};
+  std::lock_guard<std::mutex> lock(state->mu);
+  return state->keys;
 }
 
 size_t StringMap::Len() const {
-  if (!initialized) return 0;
-  std::lock_guard<std::mutex> lock(*mu);
-  return keys.size();
+  if (!state) return 0;
+  std::lock_guard<std::mutex> lock(state->mu);
+  return state->keys.size();
 }
 
 }  // namespace orderedmap

@@ -43,11 +43,16 @@ class StringMap {
   void setUp();
   std::string lookupKey(std::string_view key) const;
 
-  bool initialized = false;
+  // Everything a set-up map holds lives behind one pointer, so a map that is never used (most
+  // column rule maps) costs a record 16 bytes; `state` present means the map is set up.
+  struct State {
+    std::mutex mu;
+    std::vector<std::string> keys;
+    std::unordered_map<std::string, std::string> mp;
+  };
+
   bool caseSensitive = false;
-  std::unique_ptr<std::mutex> mu;
-  std::vector<std::string> keys;
-  std::unordered_map<std::string, std::string> mp;
+  std::unique_ptr<State> state;
 };
 
 /// The simple (one code point to one code point) Unicode upper-case form of UTF-8 text; bytes

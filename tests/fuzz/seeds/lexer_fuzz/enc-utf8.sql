@@ -1,0 +1,2 @@
+CREATE TABLE db.t (c VARCHAR(10));
+-- Příliš žluťoučký kůň úpěl ďábelské ódy

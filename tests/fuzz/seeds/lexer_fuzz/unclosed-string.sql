@@ -1,0 +1,2 @@
+COMMENT ON TABLE d.t IS 'unclosed
+string
