@@ -3,15 +3,16 @@
 // the exact error text, annotations in order, that they cause.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "tests/support/json_read.h"
 #include "tests/support/run.h"
 #include "tests/support/schema.h"
 
+using testsupport::PositionFunctions;
 using testsupport::RunResult;
+using testsupport::RunScript;
 using testsupport::RunVestrel;
 using testsupport::TempDir;
 using testsupport::WithoutPositions;
@@ -23,95 +24,12 @@ const std::string kTable = "CREATE TABLE D.T (CUST_ID INTEGER, B INTEGER);\r\n";
 
 std::string annotated(const std::string& annotation) { return kTable + annotation + "\r\n"; }
 
-// Runs the script as t.sql in a fresh directory, so that messages name the file "t.sql".
-RunResult runScript(const std::string& script) {
-  TempDir dir;
-  dir.Write("t.sql", script);
-  return RunVestrel({"-file", "t.sql"}, dir.path());
-}
-
-void append(std::string& list, const std::string& item, const char* sep = " ") {
-  if (!list.empty()) list += sep;
-  list += item;
-}
-
-// --- A small reader for the compact JSON the tool prints: members picked by a path. ---
-
-// One past the end of the JSON value that starts at `at`.
-size_t valueEnd(const std::string& s, size_t at) {
-  int depth = 0;
-  for (size_t i = at; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '"') {
-      for (++i; i < s.size() && s[i] != '"'; ++i) {
-        if (s[i] == '\\') ++i;
-      }
-      if (depth == 0) return i + 1;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if (c == '}' || c == ']') {
-      if (depth == 0) return i;
-      if (--depth == 0) return i + 1;
-    } else if (c == ',' && depth == 0) {
-      return i;
-    }
-  }
-  return s.size();
-}
-
-// The members (key, raw value) of an object, or the elements ("0", "1", ..., raw value) of an
-// array.
-std::vector<std::pair<std::string, std::string>> items(const std::string& s) {
-  std::vector<std::pair<std::string, std::string>> out;
-  if (s.empty() || (s[0] != '{' && s[0] != '[')) return out;
-  const bool object = s[0] == '{';
-  size_t i = 1;
-  while (i < s.size() && s[i] != '}' && s[i] != ']') {
-    std::string key = std::to_string(out.size());
-    if (object) {
-      size_t keyEnd = valueEnd(s, i);
-      key = s.substr(i + 1, keyEnd - i - 2);
-      i = keyEnd + 1;  // past ':'
-    }
-    size_t end = valueEnd(s, i);
-    out.emplace_back(key, s.substr(i, end - i));
-    i = end < s.size() && s[end] == ',' ? end + 1 : end;
-  }
-  return out;
-}
-
-// The raw JSON value at a path of the output, or "<absent>". Paths are member names and element
-// numbers joined by "/"; "ext/x" stands for "0/table_ext/x" and "cN/x" for "0/columns/N/x".
+// The raw JSON value at a path of the output, or "<absent>" (see testsupport::JsonAt); "ext/x"
+// stands for "0/table_ext/x" and "cN/x" for "0/columns/N/x".
 std::string at(const std::string& out, std::string path) {
   if (path.rfind("ext/", 0) == 0) path = "0/table_ext/" + path.substr(4);
   if (path.size() > 1 && path[0] == 'c' && isdigit(path[1])) path = "0/columns/" + path.substr(1);
-  std::string value = out.substr(0, out.find('\n'));
-  for (size_t i = 0; i <= path.size();) {
-    size_t end = path.find('/', i);
-    if (end == std::string::npos) end = path.size();
-    const std::string step = path.substr(i, end - i);
-    bool found = false;
-    for (auto& [key, v] : items(value)) {
-      if (key == step) {
-        value = v;
-        found = true;
-        break;
-      }
-    }
-    if (!found) return "<absent>";
-    i = end + 1;
-  }
-  return value;
-}
-
-// The function names of the position lines of an error text, in order, separated by blanks.
-std::string positionFunctions(const std::string& text) {
-  std::string names;
-  std::regex position(R"((?: \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
-  for (std::sregex_iterator it(text.begin(), text.end(), position), end; it != end; ++it) {
-    append(names, (*it)[1].str());
-  }
-  return names;
+  return testsupport::JsonAt(out, path);
 }
 
 struct Check {
@@ -125,7 +43,7 @@ struct Good {
 
 void expectGood(const Good& c) {
   SCOPED_TRACE(c.script);
-  RunResult r = runScript(c.script);
+  RunResult r = RunScript(c.script);
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.err, "");
   testsupport::ExpectValidOutput(r.out);
@@ -140,11 +58,11 @@ struct Bad {
 
 void expectBad(const Bad& c) {
   SCOPED_TRACE(c.script);
-  RunResult r = runScript(c.script);
+  RunResult r = RunScript(c.script);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(WithoutPositions(r.out), c.text);
-  EXPECT_EQ(positionFunctions(r.out), c.functions) << r.out;
+  EXPECT_EQ(PositionFunctions(r.out), c.functions) << r.out;
 }
 
 // Annotation layouts of one failing pair, by where it was raised.

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -265,6 +266,19 @@ TEST(Hostile, ScriptsEndCleanly) {
       EXPECT_EQ(countInFile(outPath, kTableStart), c.tables) << c.name;
     }
   }
+}
+
+// Every committed fuzz seed, the inputs of the failures fuzzing found among them, through the
+// binary: each a row.
+TEST(Hostile, FuzzSeedsEndCleanly) {
+  const std::string seeds = std::string(VESTREL_SOURCE_DIR) + "/tests/fuzz/seeds/pipeline_fuzz";
+  size_t rows = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+    SCOPED_TRACE(entry.path().string());
+    expectCleanEnd(runGuarded(entry.path().string(), ""), entry.path().filename().string());
+    ++rows;
+  }
+  EXPECT_GT(rows, 0u) << "no seeds in " << seeds;
 }
 
 TEST(Hostile, ScriptsThatAreNotRegularFiles) {

@@ -7,15 +7,19 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "tests/support/json_read.h"
 #include "tests/support/run.h"
 #include "tests/support/schema.h"
 
+using testsupport::JsonAt;
+using testsupport::JsonItems;
+using testsupport::JsonMember;
+using testsupport::PositionFunctions;
 using testsupport::RunResult;
+using testsupport::RunScript;
 using testsupport::RunVestrel;
-using testsupport::TempDir;
 using testsupport::WithoutPositions;
 
 namespace {
@@ -23,16 +27,9 @@ namespace {
 const std::string kFixtures = std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/e2e/";
 const std::string kCorpus = std::string(VESTREL_SOURCE_DIR) + "/../shared/corpus/real/";
 
-// Runs the script as t.sql in a fresh directory, so that messages name the file "t.sql".
-RunResult runScript(const std::string& script) {
-  TempDir dir;
-  dir.Write("t.sql", script);
-  return RunVestrel({"-file", "t.sql"}, dir.path());
-}
-
 // The JSON of a run that must succeed; the output is also checked against the published schema.
 std::string jsonOf(const std::string& script) {
-  RunResult r = runScript(script);
+  RunResult r = RunScript(script);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.err, "");
   if (r.status == 0) testsupport::ExpectValidOutput(r.out);
@@ -45,62 +42,10 @@ void append(std::string& list, const std::string& item, const char* sep = " ") {
   list += item;
 }
 
-// --- A small reader for the compact JSON the tool prints: enough to pick members by name. ---
-
-// One past the end of the JSON value that starts at `at`.
-size_t valueEnd(const std::string& s, size_t at) {
-  int depth = 0;
-  for (size_t i = at; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '"') {
-      for (++i; i < s.size() && s[i] != '"'; ++i) {
-        if (s[i] == '\\') ++i;
-      }
-      if (depth == 0) return i + 1;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if (c == '}' || c == ']') {
-      if (depth == 0) return i;
-      if (--depth == 0) return i + 1;
-    } else if (c == ',' && depth == 0) {
-      return i;
-    }
-  }
-  return s.size();
-}
-
-// The members (key without quotes, raw value) of an object, or the elements (empty key, raw
-// value) of an array.
-std::vector<std::pair<std::string, std::string>> items(const std::string& s) {
-  std::vector<std::pair<std::string, std::string>> out;
-  if (s.empty() || (s[0] != '{' && s[0] != '[')) return out;
-  const bool object = s[0] == '{';
-  size_t i = 1;
-  while (i < s.size() && s[i] != '}' && s[i] != ']') {
-    std::string key;
-    if (object) {
-      size_t keyEnd = valueEnd(s, i);
-      key = s.substr(i + 1, keyEnd - i - 2);
-      i = keyEnd + 1;  // past ':'
-    }
-    size_t end = valueEnd(s, i);
-    out.emplace_back(key, s.substr(i, end - i));
-    i = end < s.size() && s[end] == ',' ? end + 1 : end;
-  }
-  return out;
-}
-
-// The raw value of a member, or "<absent>".
-std::string member(const std::string& object, const std::string& key) {
-  for (const auto& [k, v] : items(object)) {
-    if (k == key) return v;
-  }
-  return "<absent>";
-}
-
+// The table objects of the output.
 std::vector<std::string> tablesOf(const std::string& out) {
   std::vector<std::string> tables;
-  for (const auto& item : items(out.substr(0, out.find('\n')))) tables.push_back(item.second);
+  for (const auto& item : JsonItems(out.substr(0, out.find('\n')))) tables.push_back(item.second);
   return tables;
 }
 
@@ -108,21 +53,11 @@ std::vector<std::string> tablesOf(const std::string& out) {
 std::string summary(const std::string& out) {
   std::string s;
   for (const std::string& t : tablesOf(out)) {
-    std::string name = member(t, "name");
+    std::string name = JsonMember(t, "name");
     append(s, name.substr(1, name.size() - 2) + ":" +
-                  std::to_string(items(member(t, "columns")).size()));
+                  std::to_string(JsonItems(JsonMember(t, "columns")).size()));
   }
   return s;
-}
-
-// The function names of the position lines of an error text, in order, separated by blanks.
-std::string positionFunctions(const std::string& text) {
-  std::string names;
-  std::regex position(R"((?: \+--| \|  |    )@ \S+:\d+ \(([^)]+)\)\n)");
-  for (std::sregex_iterator it(text.begin(), text.end(), position), end; it != end; ++it) {
-    append(names, (*it)[1].str());
-  }
-  return names;
 }
 
 std::string readFile(const std::string& path) {
@@ -338,7 +273,7 @@ TEST(TablesE2E, ColumnDefinitions) {
     SCOPED_TRACE(script);
     std::vector<std::string> tables = tablesOf(jsonOf(script));
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(member(tables[0], "columns"), columnsJson(c.expected));
+    EXPECT_EQ(JsonMember(tables[0], "columns"), columnsJson(c.expected));
   }
 }
 
@@ -359,10 +294,10 @@ TEST(TablesE2E, ScaleAndPrecisionOverflow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.column);
-    RunResult r = runScript("CREATE TABLE T (" + c.column + ");\r\n");
+    RunResult r = RunScript("CREATE TABLE T (" + c.column + ");\r\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(WithoutPositions(r.out), c.expected);
-    EXPECT_EQ(positionFunctions(r.out), c.functions) << r.out;
+    EXPECT_EQ(PositionFunctions(r.out), c.functions) << r.out;
   }
 }
 
@@ -414,7 +349,8 @@ TEST(TablesE2E, TableMembers) {
       size_t eq1 = check.find('='), eq2 = check.find('=', eq1 + 1);
       size_t index = std::stoul(check.substr(0, eq1));
       ASSERT_LT(index, tables.size()) << check;
-      EXPECT_EQ(member(tables[index], check.substr(eq1 + 1, eq2 - eq1 - 1)), check.substr(eq2 + 1))
+      EXPECT_EQ(JsonMember(tables[index], check.substr(eq1 + 1, eq2 - eq1 - 1)),
+                check.substr(eq2 + 1))
           << check;
     }
   }
@@ -462,8 +398,8 @@ TEST(TablesE2E, Comments) {
     SCOPED_TRACE(c.script);
     std::vector<std::string> tables = tablesOf(jsonOf(c.script));
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(member(tables[0], "comment"), c.tableComment);
-    EXPECT_EQ(member(items(member(tables[0], "columns"))[0].second, "comment"), c.columnComment);
+    EXPECT_EQ(JsonMember(tables[0], "comment"), c.tableComment);
+    EXPECT_EQ(JsonAt(tables[0], "columns/0/comment"), c.columnComment);
   }
 }
 
@@ -473,10 +409,10 @@ TEST(TablesE2E, CommentGoesToTheFirstTableOfThatName) {
       tablesOf(jsonOf("CREATE TABLE D1.T (A INTEGER);\r\nCREATE TABLE D2.T (A INTEGER);\r\n"
                       "COMMENT ON TABLE D2.t IS 'x';\r\nCOMMENT ON COLUMN D2.T.a IS 'y';\r\n"));
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(member(tables[0], "comment"), "\"x\"");
-  EXPECT_EQ(member(tables[1], "comment"), "<absent>");
-  EXPECT_EQ(member(items(member(tables[0], "columns"))[0].second, "comment"), "\"y\"");
-  EXPECT_EQ(member(items(member(tables[1], "columns"))[0].second, "comment"), "\"\"");
+  EXPECT_EQ(JsonMember(tables[0], "comment"), "\"x\"");
+  EXPECT_EQ(JsonMember(tables[1], "comment"), "<absent>");
+  EXPECT_EQ(JsonAt(tables[0], "columns/0/comment"), "\"y\"");
+  EXPECT_EQ(JsonAt(tables[1], "columns/0/comment"), "\"\"");
 }
 
 // --- OriginalDDL: each table but the last gets the script text up to the next CREATE TABLE. ---
@@ -493,12 +429,13 @@ TEST(TablesE2E, OriginalDDLOfTwoTables) {
                              "CREATE TABLE A3 (Z INTEGER);\r\n";
   std::vector<std::string> tables = tablesOf(jsonOf(script));
   ASSERT_EQ(tables.size(), 3u);
-  EXPECT_EQ(member(tables[0], "OriginalDDL"),
+  EXPECT_EQ(JsonMember(tables[0], "OriginalDDL"),
             "\"CREATE TABLE A1 (X VARCHAR(5) COMPRESS 'é𝄞');\\r\\nCOMMENT ON TABLE A1 IS "
             "'Größe';\\r\\n/* note */ DATABASE D;\\r\\n\"");
-  EXPECT_EQ(member(tables[1], "OriginalDDL"), "\"NONTEMPORAL CREATE TABLE A2 (Y INTEGER);\\r\\n\"");
-  EXPECT_EQ(member(tables[2], "OriginalDDL"), "\"\"");
-  EXPECT_EQ(member(tables[0], "comment"), "\"Größe\"");
+  EXPECT_EQ(JsonMember(tables[1], "OriginalDDL"),
+            "\"NONTEMPORAL CREATE TABLE A2 (Y INTEGER);\\r\\n\"");
+  EXPECT_EQ(JsonMember(tables[2], "OriginalDDL"), "\"\"");
+  EXPECT_EQ(JsonMember(tables[0], "comment"), "\"Größe\"");
 }
 
 // --- Primary indexes. ---
@@ -539,15 +476,15 @@ TEST(TablesE2E, PrimaryIndexes) {
     SCOPED_TRACE(script);
     std::vector<std::string> tables = tablesOf(jsonOf(script));
     ASSERT_EQ(tables.size(), 1u);
-    EXPECT_EQ(member(tables[0], "pi_is_upi"), c.upi);
-    EXPECT_EQ(member(tables[0], "pi_name"), c.name);
-    EXPECT_EQ(member(tables[0], "pi_columns"), c.columns);
-    EXPECT_EQ(member(tables[0], "pi_partitions"), c.partitions);
+    EXPECT_EQ(JsonMember(tables[0], "pi_is_upi"), c.upi);
+    EXPECT_EQ(JsonMember(tables[0], "pi_name"), c.name);
+    EXPECT_EQ(JsonMember(tables[0], "pi_columns"), c.columns);
+    EXPECT_EQ(JsonMember(tables[0], "pi_partitions"), c.partitions);
     std::string primary;
-    for (const auto& [unused, col] : items(member(tables[0], "columns"))) {
-      std::string flag = member(col, "primary");
+    for (const auto& [unused, col] : JsonItems(JsonMember(tables[0], "columns"))) {
+      std::string flag = JsonMember(col, "primary");
       EXPECT_TRUE(flag == "true" || flag == "<absent>") << col;
-      if (flag == "true") append(primary, member(col, "name"));
+      if (flag == "true") append(primary, JsonMember(col, "name"));
     }
     EXPECT_EQ(primary, c.primary);
   }
@@ -573,11 +510,11 @@ TEST(TablesE2E, UniquePrimaryIndexOnMissingColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    RunResult r = runScript(c.script);
+    RunResult r = RunScript(c.script);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(WithoutPositions(r.out), c.expected);
-    EXPECT_EQ(positionFunctions(r.out),
+    EXPECT_EQ(PositionFunctions(r.out),
               "Table.FindColumn teraListener.EnterIndex_column ParseTableDDLFile")
         << r.out;
   }
@@ -585,7 +522,7 @@ TEST(TablesE2E, UniquePrimaryIndexOnMissingColumn) {
 
 // A listener error and a syntax error in one script: both reported, the listener's first.
 TEST(TablesE2E, ListenerErrorAndSyntaxErrorTogether) {
-  RunResult r = runScript(
+  RunResult r = RunScript(
       "CREATE TABLE T (A INTEGER) UNIQUE PRIMARY INDEX (NOPE);\r\n"
       "CREATE TABLE T2 (A INTEGER,);\r\n");
   EXPECT_EQ(r.status, 1);
@@ -607,7 +544,7 @@ TEST(TablesE2E, ListenerErrorAndSyntaxErrorTogether) {
             "(END)\n"
             " +--> file=t.sql\n"
             "\n\n");
-  EXPECT_EQ(positionFunctions(r.out),
+  EXPECT_EQ(PositionFunctions(r.out),
             "Table.FindColumn teraListener.EnterIndex_column ParseTableDDLFile "
             "parseTableDDLString ParseTableDDLFile")
       << r.out;
@@ -679,7 +616,7 @@ TEST(TablesE2E, RealCorpusDetails) {
     RunResult r = RunVestrel({"-file", kCorpus + c.file});
     std::vector<std::string> tables = tablesOf(r.out);
     ASSERT_LT(c.table, tables.size()) << r.out;
-    EXPECT_EQ(member(tables[c.table], c.key), c.value);
+    EXPECT_EQ(JsonMember(tables[c.table], c.key), c.value);
   }
 }
 

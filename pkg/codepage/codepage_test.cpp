@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/error_stack.h"
+
 namespace codepage {
 namespace {
 
 using namespace std::string_literals;
 using namespace std::string_view_literals;
+using testsupport::DescribeStack;
 
 // "Příliš žluťoučký kůň úpěl ďábelské ódy" in UTF-8 and in windows-1250.
 const std::string kCzechUtf8 =
@@ -58,15 +61,6 @@ int topSingleOrMultiByte(std::string_view data) {
     if (name.find("UTF") == std::string::npos) top = std::max(top, score);
   }
   return top;
-}
-
-// Cause and annotation messages with the functions that added them, one per line.
-std::string describe(const ombrix::Error& err) {
-  auto stack = std::dynamic_pointer_cast<ombrix::StackErr>(err.Value());
-  if (!stack) return "plain: " + err.Text();
-  std::string out = stack->cause.Text();
-  for (const auto& a : stack->annotation) out += "\n[" + a.message + "] " + a.function;
-  return out;
 }
 
 TEST(DecodeBytes, DecodesEachEncoding) {
@@ -214,7 +208,7 @@ TEST(DecodeBytes, Failures) {
   for (const Row& row : rows) {
     std::string text = "junk", label = "junk";
     ombrix::Error err = DecodeBytes(row.data, text, label);
-    EXPECT_EQ(describe(err), row.want) << row.what;
+    EXPECT_EQ(DescribeStack(err), row.want) << row.what;
     EXPECT_EQ(text, "") << row.what;
     EXPECT_EQ(label, "") << row.what;
   }
@@ -321,7 +315,8 @@ TEST(ConvertBytes, UnsupportedLabels) {
   for (std::string label : {"UTF-32LE", "", "latin\"1\n", "utf-7"}) {
     std::string out;
     ombrix::Error err = convertBytes("x", label, out);
-    EXPECT_EQ(describe(err), "unsupported charset: " + ombrix::Quote(label) + "\n[] convertBytes");
+    EXPECT_EQ(DescribeStack(err),
+              "unsupported charset: " + ombrix::Quote(label) + "\n[] convertBytes");
   }
 }
 

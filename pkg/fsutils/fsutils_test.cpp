@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
+
+#include "tests/support/error_stack.h"
 
 // GCC 12 reports a false overlap in std::string concatenation at -O3 (its bug 105329).
 #pragma GCC diagnostic ignored "-Wrestrict"
@@ -16,6 +17,7 @@ namespace fsutils {
 namespace {
 
 using namespace std::string_literals;
+using testsupport::DescribeStack;
 
 // "Příliš žluťoučký kůň úpěl ďábelské ódy" in UTF-8 and in windows-1250.
 const std::string kCzechUtf8 =
@@ -23,15 +25,6 @@ const std::string kCzechUtf8 =
     "\u010f\u00e1belsk\u00e9 \u00f3dy";
 const std::string kCzech1250 =
     "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy";
-
-// Cause and annotation messages with the functions that added them, one per line.
-std::string describe(const ombrix::Error& err) {
-  auto stack = std::dynamic_pointer_cast<ombrix::StackErr>(err.Value());
-  if (!stack) return "plain: " + err.Text();
-  std::string out = stack->cause.Text();
-  for (const auto& a : stack->annotation) out += "\n[" + a.message + "] " + a.function;
-  return out;
-}
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary);
@@ -119,7 +112,7 @@ TEST(ReadDDLFile, EncodingsOfRealFiles) {
       EXPECT_FALSE(err) << row.file << ": " << err.Text();
       EXPECT_EQ(data, row.text) << row.file;
     } else {
-      EXPECT_EQ(describe(err), row.err) << row.file;
+      EXPECT_EQ(DescribeStack(err), row.err) << row.file;
     }
   }
 }
@@ -177,7 +170,7 @@ TEST(ReadDDLFile, FailuresNameTheScript) {
   for (const Row& row : rows) {
     std::string data;
     ombrix::Error err = ReadDDLFile(row.file, data);
-    EXPECT_EQ(describe(err), row.want + "\n[file=" + row.file + "] ReadDDLFile") << row.file;
+    EXPECT_EQ(DescribeStack(err), row.want + "\n[file=" + row.file + "] ReadDDLFile") << row.file;
   }
 }
 
@@ -190,10 +183,10 @@ TEST(ReadDDLFile, UnreadableFiles) {
   ASSERT_EQ(::chmod((dir / "p.sql").c_str(), 0), 0);
   ASSERT_EQ(::chmod((dir / "q.ext").c_str(), 0), 0);
   std::string data;
-  EXPECT_EQ(describe(ReadDDLFile(dir / "p.sql", data)),
+  EXPECT_EQ(DescribeStack(ReadDDLFile(dir / "p.sql", data)),
             "open " + (dir / "p.sql") + ": permission denied\n[file=" + (dir / "p.sql") +
                 "] ReadDDLFile");
-  EXPECT_EQ(describe(ReadDDLFile(dir / "q.sql", data)),
+  EXPECT_EQ(DescribeStack(ReadDDLFile(dir / "q.sql", data)),
             "open " + (dir / "q.ext") + ": permission denied\n[file=" + (dir / "q.sql") +
                 "] ReadDDLFile");
 }

@@ -108,18 +108,27 @@ constexpr size_t kColumnReserve = 448;
 // that the buffer stays in cache and is not touched anew for every piece.
 constexpr size_t kStreamChunk = size_t{1} << 18;
 
+// One element of a record list: the record, or null where the list holds none.
+template <typename R>
+void appendRecord(jsonw::Writer& w, const std::unique_ptr<R>& record) {
+  if (record) {
+    AppendJSON(w, *record);
+  } else {
+    w.Raw("null");
+  }
+}
+
+template <typename R>
+void appendRecords(jsonw::Writer& w, const std::vector<std::unique_ptr<R>>& records) {
+  w.BeginArray();
+  for (const auto& r : records) appendRecord(w, r);
+  w.EndArray();
+}
+
 }  // namespace
 
 void AppendJSON(jsonw::Writer& w, const std::vector<std::unique_ptr<Column>>& columns) {
-  w.BeginArray();
-  for (const auto& c : columns) {
-    if (c) {
-      AppendJSON(w, *c);
-    } else {
-      w.Raw("null");
-    }
-  }
-  w.EndArray();
+  appendRecords(w, columns);
 }
 
 void AppendJSON(jsonw::Writer& w, const Table& table) {
@@ -142,15 +151,7 @@ std::string TablesJSON(const TableList& tables) {
   std::string out;
   out.reserve(reserve);
   jsonw::Writer w(out);
-  w.BeginArray();
-  for (const auto& t : tables) {
-    if (t) {
-      AppendJSON(w, *t);
-    } else {
-      w.Raw("null");
-    }
-  }
-  w.EndArray();
+  appendRecords(w, tables);
   return out;
 }
 
@@ -160,11 +161,7 @@ void StreamTablesJSON(const TableList& tables, const std::function<void(std::str
   jsonw::Writer w(out);
   w.BeginArray();
   for (const auto& t : tables) {
-    if (t) {
-      AppendJSON(w, *t);
-    } else {
-      w.Raw("null");
-    }
+    appendRecord(w, t);
     if (out.size() >= kStreamChunk) {
       sink(out);
       out.clear();

@@ -2,14 +2,12 @@
 // STATISTICS), table options, name lookups and the text helpers of the handlers.
 #include "pkg/metadata/tera_listener.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/extensions_table.h"
+#include "pkg/orderedmap/map.h"
 
 namespace metadata {
 
@@ -53,7 +51,7 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
   if (pendingTable == nullptr) return;
   if (pendingTable->Database.empty()) pendingTable->Database = defaultDatabase;
-  tablesByName_.try_emplace(foldKey(pendingTable->Name), pendingTable.get());
+  tablesByName_.try_emplace(orderedmap::FoldCase(pendingTable->Name), pendingTable.get());
   tables.push_back(std::move(pendingTable));
 }
 
@@ -156,7 +154,7 @@ void teraListener::EnterComment_val(grammar::Comment_valContext node) {
 // ---- Lookups ----
 
 Table* teraListener::findTableByName(std::string_view name) const {
-  const auto it = tablesByName_.find(foldKey(name));
+  const auto it = tablesByName_.find(orderedmap::FoldCase(name));
   return it == tablesByName_.end() ? nullptr : it->second;
 }
 
@@ -169,35 +167,6 @@ Column* teraListener::findColumnByName(const Table* table, std::string_view name
 }
 
 // ---- Text helpers ----
-
-std::string foldKey(std::string_view text) {
-  std::string key;
-  key.reserve(text.size());
-  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-  const auto n = static_cast<int32_t>(text.size());
-  int32_t i = 0;
-  while (i < n) {
-    if (s[i] < 0x80) {
-      const char c = static_cast<char>(s[i++]);
-      key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-      continue;
-    }
-    const int32_t begin = i;
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    if (c < 0) {
-      // Not UTF-8: the bytes must match as they are.
-      key.append(text.substr(static_cast<size_t>(begin), static_cast<size_t>(i - begin)));
-      continue;
-    }
-    const UChar32 folded = u_foldCase(c, U_FOLD_CASE_DEFAULT);
-    char buf[U8_MAX_LENGTH];
-    int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, folded);
-    key.append(buf, static_cast<size_t>(len));
-  }
-  return key;
-}
 
 std::string_view leftOf(std::string_view txt, std::string_view delimiter) {
   if (delimiter.empty()) return txt;

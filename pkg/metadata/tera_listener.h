@@ -128,8 +128,9 @@ class teraListener : public grammar::BaseTeradataStatementListener {
 
  private:
   void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
-  /// Folded name -> the first finished table of that name, so that COMMENT ON statements do
-  /// not scan the table list.
+  /// Folded name (orderedmap::FoldCase: two valid UTF-8 names fold alike exactly when EqualFold
+  /// finds them equal) -> the first finished table of that name, so that COMMENT ON statements
+  /// do not scan the table list.
   std::unordered_map<std::string, Table*> tablesByName_;
 };
 
@@ -141,10 +142,6 @@ std::string_view leftOf(std::string_view txt, std::string_view delimiter);
 /// the position of its first occurrence, trimmed of Unicode white space, with one space before
 /// it ("" when nothing is left).
 std::string rightOfOrEmpty(std::string_view txt, std::string_view delimiter);
-
-/// The key under which names are compared: every code point simply case-folded. Two valid
-/// UTF-8 texts have the same key exactly when EqualFold finds them equal.
-std::string foldKey(std::string_view text);
 
 // Messages.
 inline constexpr std::string_view kErrCtxDatabaseName =

@@ -17,6 +17,7 @@
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/grammar/antlr_adapter.h"
 #include "pkg/metadata/grammar/walk.h"
+#include "pkg/orderedmap/map.h"
 
 namespace metadata {
 namespace {
@@ -513,11 +514,11 @@ TEST(TeraListener, TextHelpers) {
               row.right.empty() ? "" : " " + std::string(row.right));
   }
   // Names equal under folding share a key; others do not.
-  EXPECT_EQ(foldKey("CUSTOMER"), foldKey("customer"));
-  EXPECT_EQ(foldKey("ÄRGER"), foldKey("ärger"));
-  EXPECT_EQ(foldKey("\u212a"), foldKey("k"));  // Kelvin sign
-  EXPECT_NE(foldKey("CUSTOMER"), foldKey("CUSTOMERS"));
-  EXPECT_NE(foldKey("a_b"), foldKey("a-b"));
+  EXPECT_EQ(orderedmap::FoldCase("CUSTOMER"), orderedmap::FoldCase("customer"));
+  EXPECT_EQ(orderedmap::FoldCase("ÄRGER"), orderedmap::FoldCase("ärger"));
+  EXPECT_EQ(orderedmap::FoldCase("\u212a"), orderedmap::FoldCase("k"));  // Kelvin sign
+  EXPECT_NE(orderedmap::FoldCase("CUSTOMER"), orderedmap::FoldCase("CUSTOMERS"));
+  EXPECT_NE(orderedmap::FoldCase("a_b"), orderedmap::FoldCase("a-b"));
 }
 
 }  // namespace

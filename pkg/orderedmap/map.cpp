@@ -8,10 +8,13 @@
 namespace orderedmap {
 
 namespace {
-constexpr size_t kInitialCapacity = 20;
-}  // namespace
 
-std::string UpperCase(std::string_view text) {
+constexpr size_t kInitialCapacity = 20;
+
+// Maps every code point of UTF-8 text one to one: to its simple upper case (`Upper`) or its
+// simple case fold. Bytes outside valid UTF-8 are kept as they are.
+template <bool Upper>
+std::string mapCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   const auto* s = reinterpret_cast<const uint8_t*>(text.data());
@@ -20,28 +23,34 @@ std::string UpperCase(std::string_view text) {
   while (i < n) {
     if (s[i] < 0x80) {
       const char c = static_cast<char>(s[i++]);
-      out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+      if constexpr (Upper) {
+        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+      } else {
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+      }
       continue;
     }
     const int32_t start = i;
     UChar32 c;
     U8_NEXT(s, i, n, c);
-    if (c < 0) {
-      out.append(text.data() + start, static_cast<size_t>(i - start));
-      continue;
-    }
-    const UChar32 upper = u_toupper(c);
-    if (upper == c) {
+    const UChar32 mapped = c < 0 ? c : Upper ? u_toupper(c) : u_foldCase(c, U_FOLD_CASE_DEFAULT);
+    if (mapped == c) {
       out.append(text.data() + start, static_cast<size_t>(i - start));
       continue;
     }
     uint8_t buf[U8_MAX_LENGTH];
     int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, upper);
+    U8_APPEND_UNSAFE(buf, len, mapped);
     out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
   }
   return out;
 }
+
+}  // namespace
+
+std::string UpperCase(std::string_view text) { return mapCase<true>(text); }
+
+std::string FoldCase(std::string_view text) { return mapCase<false>(text); }
 
 StringMap::StringMap(StringMap&& other) noexcept
     : caseSensitive(other.caseSensitive), state(std::move(other.state)) {}

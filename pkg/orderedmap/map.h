@@ -59,6 +59,10 @@ class StringMap {
 /// outside valid UTF-8 are kept as they are.
 std::string UpperCase(std::string_view text);
 
+/// The simple (one code point to one code point) Unicode case-folded form of UTF-8 text; bytes
+/// outside valid UTF-8 are kept as they are. Texts equal without regard to case fold alike.
+std::string FoldCase(std::string_view text);
+
 /// JSON hook of the record writers.
 inline void AppendJSON(jsonw::Writer& w, const StringMap& m) { m.AppendJSON(w); }
 

@@ -70,6 +70,12 @@ RunResult RunVestrel(const std::vector<std::string>& args, const std::string& cw
   return Run(argv, cwd);
 }
 
+RunResult RunScript(const std::string& script) {
+  TempDir dir;
+  dir.Write("t.sql", script);
+  return RunVestrel({"-file", "t.sql"}, dir.path());
+}
+
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vestrel-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

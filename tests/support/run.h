@@ -21,6 +21,10 @@ std::string VestrelPath();
 /// Runs vestrel with the given arguments.
 RunResult RunVestrel(const std::vector<std::string>& args, const std::string& cwd = "");
 
+/// Runs vestrel on `script` written as t.sql in a fresh directory, so that messages name the
+/// file "t.sql".
+RunResult RunScript(const std::string& script);
+
 /// A fresh temporary directory, removed with its contents when the object goes away.
 class TempDir {
  public:
