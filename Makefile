@@ -7,7 +7,7 @@ PREFIX  ?= /usr/local
 # Debian packages the build, the tests and the tools need (see README: Dependencies).
 DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-dev antlr4 \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-	python3 python3-jsonschema time
+	python3 python3-jsonschema python3-sqlglot time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
