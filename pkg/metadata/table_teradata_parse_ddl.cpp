@@ -150,14 +150,14 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
         try {
           // The fast parser reads every script without syntax errors; at its first problem it
           // gives up and the diagnostic parse alone reads the script again, reports and recovers.
-          {
-            grammar::FastParse fast = grammar::FastParser(ddl).Parse();
-            if (fast.ok) {
-              fastStoppedEarly = fast.stoppedEarly;
-              fastStopToken = fast.stopToken;
-              grammar::Walk(fast.tree, listener);
-              return;
-            }
+          // Statement by statement: one pass to learn whether it parses, one to walk it.
+          grammar::FastParser fast(ddl);
+          grammar::FastStream checked = fast.ParseStatements(nullptr);
+          if (checked.ok) {
+            fastStoppedEarly = checked.stoppedEarly;
+            fastStopToken = checked.stopToken;
+            fast.ParseStatements(&listener);
+            return;
           }
           parsed.emplace(grammar::ParseDiagnostic(ddl));
           if (parsed->failure) {

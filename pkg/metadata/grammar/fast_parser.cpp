@@ -14,6 +14,7 @@
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/rules.h"
 #include "pkg/metadata/grammar/vocabulary.h"
+#include "pkg/metadata/grammar/walk.h"
 
 namespace grammar {
 namespace {
@@ -43,64 +44,50 @@ size_t cappedReservation(size_t estimate) {
   return std::min(estimate, kMaxReservedBytes / sizeof(T));
 }
 
-// The tokens of the default channel, ending with the end-of-input token. The generated parser
-// reads its token stream lazily, so a lexer error counts only when the parser has looked at the
-// token the error stands before; `firstError` is the index of that token. The text behind the
-// first error is not cut further: a parse that reaches it gives up anyway.
-struct DefaultTokens {
-  std::vector<Token> tokens;
-  int32_t firstError = kNoLexerError;
-};
-
-DefaultTokens lexDefaultChannel(std::string_view source) {
-  DefaultTokens result;
-  // DDL has a default-channel token every six to eight bytes; capacity that is never written
-  // costs no memory.
-  result.tokens.reserve(cappedReservation<Token>(source.size() / 5 + 16));
-  adviseHugePages(result.tokens.data(), result.tokens.capacity() * sizeof(Token));
-  Lexer lexer(source);
-  bool failed = false;
-  lexer.SetErrorHandler([&failed](int32_t, int32_t, std::string_view) { failed = true; });
-  for (;;) {
-    Token token = lexer.Next();
-    if (failed) {
-      // Whatever the parser makes of this place, looking at it means giving up.
-      result.firstError = static_cast<int32_t>(result.tokens.size());
-      token.type = kEOF;
-      result.tokens.push_back(token);
-      break;
-    }
-    if (token.channel != kDefaultChannel) continue;
-    result.tokens.push_back(token);
-    if (token.type == kEOF) break;
-  }
-  return result;
-}
-
 // One parse over the tokens. Each rule function returns false at the first token that fits
 // nothing; the tree is then abandoned. Choices follow the generated parser's predictions: one
 // token where its decision is LL(1), more where its adaptive prediction looks further, and the
 // first alternative where the grammar is truly ambiguous.
 class Parser {
  public:
-  Parser(Tree& tree, int32_t last) : tree_(tree), tok_(tree.tokens().data()), last_(last) {}
+  // Tokens of the default channel are read from the lexer as the parse needs them and appended
+  // to the tree. With `stream`, each statement is forgotten once read, after `walker` (if any)
+  // has walked it.
+  Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker)
+      : tree_(tree), lexer_(source), stream_(stream), walker_(walker) {
+    lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
+    ensure(0);
+  }
 
   bool Program();
   int32_t position() const { return pos_; }
   int32_t furthest() const { return seen_ > pos_ ? seen_ : pos_; }
+  /// The generated parser reads its token stream lazily, so a lexer error counts only when the
+  /// parser has looked at the token the error stands before; this is the index of that token.
+  int32_t firstError() const { return firstError_; }
+  /// Reads the remaining tokens, up to the end of input or the first lexer error.
+  void lexToEnd() { fill(std::numeric_limits<int32_t>::max()); }
 
  private:
   // ---- Tokens and tree ---------------------------------------------------------------------
-  int32_t la1() const { return tok_[pos_].type; }
+  void ensure(int32_t i) {
+    if (i >= tree_.tokenEnd()) fill(i);
+  }
+  void fill(int32_t i);
+  int32_t la1() const { return tree_.token(pos_).type; }
   int32_t la(int32_t k) {
     int32_t i = pos_ + k - 1;
-    if (i > last_) i = last_;
+    ensure(i);
+    if (eof_ && i > last_) i = last_;
     if (i > seen_) seen_ = i;
-    return tok_[i].type;
+    return tree_.token(i).type;
   }
-  void terminal() { tree_.AddTerminal(pos_++); }
+  void terminal() {
+    tree_.AddTerminal(pos_++);
+    ensure(pos_);
+  }
   bool match(int32_t type) {
-    if (tok_[pos_].type != type) return false;
+    if (la1() != type) return false;
     terminal();
     return true;
   }
@@ -185,8 +172,13 @@ class Parser {
   bool footerVolatileRows();
 
   Tree& tree_;
-  const Token* tok_;
-  const int32_t last_;  // index of the end-of-input token
+  Lexer lexer_;
+  const bool stream_;
+  TeradataStatementListener* const walker_;
+  bool lexFailed_ = false;
+  bool eof_ = false;   // the end-of-input token (or a lexer error standing for it) is read
+  int32_t last_ = 0;   // index of the end-of-input token, once read
+  int32_t firstError_ = kNoLexerError;
   int32_t pos_ = 0;
   int32_t seen_ = 0;  // the furthest token a choice has looked at
 };
@@ -206,8 +198,30 @@ inline bool isStatementStart(int32_t t) {
 
 // program: ((create_statement | database_statement | collect_statement | comment_statement |
 //            extend_statement) ';'?)+
+void Parser::fill(int32_t i) {
+  while (!eof_ && tree_.tokenEnd() <= i) {
+    Token token = lexer_.Next();
+    if (lexFailed_) {
+      // Whatever the parser makes of this place, looking at it means giving up. The text behind
+      // the first error is not cut further.
+      firstError_ = last_ = tree_.tokenEnd();
+      token.type = kEOF;
+      tree_.AppendToken(token);
+      eof_ = true;
+      return;
+    }
+    if (token.channel != kDefaultChannel) continue;
+    if (token.type == kEOF) {
+      last_ = tree_.tokenEnd();
+      eof_ = true;
+    }
+    tree_.AppendToken(token);
+  }
+}
+
 bool Parser::Program() {
   open(Rule::Program);
+  if (walker_ != nullptr) EnterNode(tree_, *walker_, 0);
   do {
     bool ok;
     switch (la1()) {
@@ -222,8 +236,15 @@ bool Parser::Program() {
     }
     if (!ok) return false;
     if (la1() == SEMICOLON) terminal();
+    if (stream_) {
+      if (walker_ != nullptr) WalkRange(tree_, *walker_, 1, tree_.size());
+      // The token before the next statement stays: the root's last token may be that one.
+      tree_.ForgetBefore(1, pos_ - 1);
+    }
   } while (isStatementStart(la1()));
-  return close();
+  close();
+  if (walker_ != nullptr) ExitNode(tree_, *walker_, 0);
+  return true;
 }
 
 // ---- Statements ----------------------------------------------------------------------------
@@ -1371,21 +1392,31 @@ bool Parser::footerVolatileRows() {
 
 FastParse FastParser::Parse() {
   FastParse result(source_);
-  DefaultTokens lexed = lexDefaultChannel(source_);
-  auto last = static_cast<int32_t>(lexed.tokens.size()) - 1;
-  Tree tree(source_, std::move(lexed.tokens));
+  Tree tree(source_, {});
   // DDL makes about one node for every three or four bytes.
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
   adviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
-  Parser parser(tree, last);
+  Parser parser(tree, source_, false, nullptr);
   if (!parser.Program()) return result;
   // The generated parser's token stream holds every token up to the furthest one it looked at,
   // and reports the lexer errors met on the way; the parse looked exactly as far.
-  if (parser.furthest() >= lexed.firstError) return result;
+  if (parser.furthest() >= parser.firstError()) return result;
+  parser.lexToEnd();
   result.ok = true;
-  result.stopToken = tree.tokens()[static_cast<size_t>(parser.position())];
+  result.stopToken = tree.token(parser.position());
   result.stoppedEarly = result.stopToken.type != kEOF;
   result.tree = std::move(tree);
+  return result;
+}
+
+FastStream FastParser::ParseStatements(TeradataStatementListener* listener) {
+  FastStream result;
+  Tree tree(source_, {});
+  Parser parser(tree, source_, true, listener);
+  if (!parser.Program() || parser.furthest() >= parser.firstError()) return result;
+  result.ok = true;
+  result.stopToken = tree.token(parser.position());
+  result.stoppedEarly = result.stopToken.type != kEOF;
   return result;
 }
 

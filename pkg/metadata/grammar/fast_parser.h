@@ -25,6 +25,15 @@ struct FastParse {
   Token stopToken;
 };
 
+/// The outcome of a statement-by-statement parse: as FastParse, without the tree.
+struct FastStream {
+  bool ok = false;
+  bool stoppedEarly = false;
+  Token stopToken;
+};
+
+class TeradataStatementListener;
+
 class FastParser {
  public:
   /// `source` (UTF-8) must outlive the parser and its result.
@@ -33,6 +42,15 @@ class FastParser {
   /// Parses the whole text from the start rule `program`. Uses no recursion whose depth grows
   /// with the input, so it runs on any thread.
   FastParse Parse();
+
+  /// Parses the same way, statement by statement, keeping only the statement being read, so the
+  /// memory needed does not grow with the script. With a listener, each statement is walked as
+  /// soon as it is read, with the events a walk of Parse's tree gives. The root is entered before
+  /// the first statement is read, so its last token is not known then (GetStop gives its first),
+  /// and it has no children while statements are walked; it is left after the last one. A
+  /// listener sees a script's statements before the parse knows whether the script parses to its
+  /// end: parse once without a listener to learn that, then again with it.
+  FastStream ParseStatements(TeradataStatementListener* listener);
 
  private:
   std::string_view source_;

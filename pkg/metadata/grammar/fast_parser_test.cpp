@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "pkg/metadata/grammar/listener.h"
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
+#include "pkg/metadata/grammar/walk.h"
 
 namespace grammar {
 namespace {
@@ -245,6 +247,72 @@ TEST(FastParser, DeepBrackets) {
   script.pop_back();
   script.pop_back();  // one bracket short: the outer list is never closed
   EXPECT_FALSE(FastParser(script).Parse().ok);
+}
+
+// Every event of a walk, with the node's rule, first and last token and text. Of the root only
+// the first token is recorded, and its last one when it is left: a streamed root is entered
+// before its end is read and has no children while statements are walked.
+class RecordingListener : public BaseTeradataStatementListener {
+ public:
+  std::string events;
+  void EnterEveryRule(Context ctx) override { record("enter", ctx, false); }
+  void ExitEveryRule(Context ctx) override { record("exit", ctx, true); }
+  void VisitTerminal(Context ctx) override { record("token", ctx, true); }
+  void VisitErrorNode(Context ctx) override { record("error", ctx, true); }
+  void EnterProgram(ProgramContext ctx) override { record("program", ctx, false); }
+  void ExitProgram(ProgramContext ctx) override { record("/program", ctx, true); }
+
+ private:
+  void record(const char* event, Context ctx, bool leaving) {
+    bool root = ctx.IsRule() && ctx.rule() == Rule::Program;
+    events += std::string(event) + " " + (ctx.IsRule() ? std::string(RuleName(ctx.rule())) : "") +
+              " " + std::to_string(ctx.GetStart().index) + ":" +
+              (root && !leaving ? "?" : std::to_string(ctx.GetStop().index)) + " " +
+              (root ? "" : ctx.GetText()) + "\n";
+  }
+};
+
+// The statement-by-statement parse gives up where the whole-tree parse does, stops at the same
+// token, and walks with exactly the events of a walk of the whole tree.
+TEST(FastParser, StatementsStreamLikeTheWholeTree) {
+  const char* const scripts[] = {
+      "DATABASE a;",
+      "DATABASE a;; DATABASE b",
+      "DATABASE a;\r\nINSERT \"b\"",
+      "CREATE TABLE t (a INT)\r\n  NO PRIMARY INDEX;",
+      "--+ +a = 1 +b = 2\r\nDATABASE d;",
+      "CREATE TABLE t (a INT) ON COMMIT PRESERVE ROWS PRIMARY INDEX (a)",
+      "DATABASE d; CREATE MULTISET TABLE d.t, NO FALLBACK, NO BEFORE JOURNAL\r\n"
+      "(a INTEGER NOT NULL, b CHAR(1) CHARACTER SET LATIN NOT CASESPECIFIC COMPRESS ('Y','N'),\r\n"
+      " c DATE FORMAT 'YYYY-MM-DD' TITLE 'x', d DECIMAL(18,0))\r\nUNIQUE PRIMARY INDEX (a);\r\n"
+      "COMMENT ON TABLE d.t IS 'x'; COMMENT ON COLUMN d.t.a IS 'y'\r\n"
+      "COLLECT STATISTICS COLUMN (a) ON d.t; /*+ +k2 = TRUE */ CREATE TABLE u (x INT)",
+  };
+  for (const char* script : scripts) {
+    FastParse whole = FastParser(script).Parse();
+    ASSERT_TRUE(whole.ok) << script;
+    RecordingListener expected;
+    Walk(whole.tree, expected);
+    RecordingListener streamed;
+    FastStream stream = FastParser(script).ParseStatements(&streamed);
+    ASSERT_TRUE(stream.ok) << script;
+    EXPECT_EQ(stream.stoppedEarly, whole.stoppedEarly) << script;
+    EXPECT_EQ(stream.stopToken.index, whole.stopToken.index) << script;
+    EXPECT_EQ(streamed.events, expected.events) << script;
+    EXPECT_TRUE(FastParser(script).ParseStatements(nullptr).ok) << script;
+  }
+  // Scripts the whole-tree parse gives up on, including after complete statements.
+  const char* const refused[] = {
+      "INSERT INTO t VALUES (1);",
+      "DATABASE a; \"b\" INSERT",
+      "DATABASE a \"b\"",
+      "DATABASE a; CREATE TABLE t (a INT); CREATE TABLE u (a DECIMAL)",
+      "DATABASE a; CREATE TABLE t (a INT COMPRESS ((1))",
+  };
+  for (const char* script : refused) {
+    ASSERT_FALSE(FastParser(script).Parse().ok) << script;
+    EXPECT_FALSE(FastParser(script).ParseStatements(nullptr).ok) << script;
+  }
 }
 
 }  // namespace

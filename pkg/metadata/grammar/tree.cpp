@@ -1,5 +1,7 @@
 #include "pkg/metadata/grammar/tree.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace grammar {
@@ -56,6 +58,15 @@ void Tree::AddConjured(const Token& token, std::string text) {
   add(node);
 }
 
+void Tree::ForgetBefore(int32_t keepNodes, int32_t firstKeptToken) {
+  if (static_cast<size_t>(keepNodes) < nodes_.size()) nodes_.resize(static_cast<size_t>(keepNodes));
+  if (firstKeptToken <= tokenBase_) return;
+  if (tokenBase_ == 0 && !tokens_.empty()) firstToken_ = tokens_.front();
+  auto drop = std::min(static_cast<size_t>(firstKeptToken - tokenBase_), tokens_.size());
+  tokens_.erase(tokens_.begin(), tokens_.begin() + static_cast<std::ptrdiff_t>(drop));
+  tokenBase_ += static_cast<int32_t>(drop);
+}
+
 Context Tree::Root() const { return Context(this, 0); }
 
 Context Tree::At(int32_t index) const { return Context(this, index); }
@@ -63,13 +74,13 @@ Context Tree::At(int32_t index) const { return Context(this, index); }
 const Token& Tree::TokenOf(int32_t index) const {
   const Node& n = node(index);
   if (n.kind == NodeKind::kConjured) return conjured_[static_cast<size_t>(n.token)];
-  return tokens_[static_cast<size_t>(n.token)];
+  return token(n.token);
 }
 
 std::string_view Tree::LeafText(int32_t index) const {
   const Node& n = node(index);
   if (n.kind == NodeKind::kConjured) return conjuredText_[static_cast<size_t>(n.token)];
-  return tokens_[static_cast<size_t>(n.token)].text(source_);
+  return token(n.token).text(source_);
 }
 
 std::string Tree::Text(int32_t index) const {
@@ -87,27 +98,27 @@ int64_t Tree::StartIndex(int32_t index) const {
   const Node& n = node(index);
   if (n.kind != NodeKind::kRule) return TokenOf(index).start;
   if (n.token < 0) return -1;
-  return tokens_[static_cast<size_t>(n.token)].start;
+  return token(n.token).start;
 }
 
 int64_t Tree::StopIndex(int32_t index) const {
   const Node& n = node(index);
   if (n.kind != NodeKind::kRule) return TokenOf(index).stop;
   if (n.lastToken < 0) return -1;
-  return tokens_[static_cast<size_t>(n.lastToken)].stop;
+  return token(n.lastToken).stop;
 }
 
 const Token& Context::GetStart() const {
   const Node& n = node();
   if (n.kind != NodeKind::kRule) return tree_->TokenOf(index_);
-  return tree_->tokens()[static_cast<size_t>(n.token)];
+  return tree_->token(n.token);
 }
 
 const Token& Context::GetStop() const {
   const Node& n = node();
   if (n.kind != NodeKind::kRule) return tree_->TokenOf(index_);
   int32_t last = n.lastToken >= 0 ? n.lastToken : n.token;
-  return tree_->tokens()[static_cast<size_t>(last)];
+  return tree_->token(last);
 }
 
 Context Context::Parent() const {

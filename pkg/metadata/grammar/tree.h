@@ -59,7 +59,22 @@ class Tree {
   bool empty() const { return nodes_.empty(); }
   const Node& node(int32_t index) const { return nodes_[static_cast<size_t>(index)]; }
   const std::vector<Node>& nodes() const { return nodes_; }
+  /// The tokens the tree holds: all of them, or for a streamed parse those from the current
+  /// statement on (see ForgetBefore).
   const std::vector<Token>& tokens() const { return tokens_; }
+  /// The token of index `i` of the whole stream of parsed tokens.
+  const Token& token(int32_t i) const {
+    return i < tokenBase_ ? firstToken_ : tokens_[static_cast<size_t>(i - tokenBase_)];
+  }
+
+  // Streaming: a parser that reads statement by statement appends tokens as it reads them and,
+  // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
+  // whole stream; the first token stays known for the root that starts with it.
+  void AppendToken(const Token& token) { tokens_.push_back(token); }
+  /// One past the index of the last token appended.
+  int32_t tokenEnd() const { return tokenBase_ + static_cast<int32_t>(tokens_.size()); }
+  /// Keeps the first `keepNodes` nodes and the tokens from `firstKeptToken` on.
+  void ForgetBefore(int32_t keepNodes, int32_t firstKeptToken);
   std::string_view source() const { return source_; }
 
   /// The root of the tree (node 0); only meaningful when the tree is not empty.
@@ -82,6 +97,8 @@ class Tree {
 
   std::string_view source_;
   std::vector<Token> tokens_;
+  int32_t tokenBase_ = 0;  // stream index of tokens_[0]
+  Token firstToken_;       // token 0, once it was dropped
   std::vector<Node> nodes_;
   std::vector<int32_t> open_;  // the rules being built, innermost last
   std::vector<Token> conjured_;

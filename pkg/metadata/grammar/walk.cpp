@@ -5,6 +5,23 @@
 namespace grammar {
 
 void Walk(const Tree& tree, TeradataStatementListener& listener) {
+  WalkRange(tree, listener, 0, tree.size());
+}
+
+void EnterNode(const Tree& tree, TeradataStatementListener& listener, int32_t index) {
+  Context ctx = tree.At(index);
+  listener.EnterEveryRule(ctx);
+  EnterRule(listener, ctx);
+}
+
+void ExitNode(const Tree& tree, TeradataStatementListener& listener, int32_t index) {
+  Context ctx = tree.At(index);
+  ExitRule(listener, ctx);
+  listener.ExitEveryRule(ctx);
+}
+
+void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t begin,
+               int32_t end) {
   // Nodes are stored in pre-order, so the walk is one pass over the array; a rule is left when
   // the pass reaches the end of its subtree.
   std::vector<int32_t> open;
@@ -14,7 +31,7 @@ void Walk(const Tree& tree, TeradataStatementListener& listener) {
     ExitRule(listener, ctx);
     listener.ExitEveryRule(ctx);
   };
-  for (int32_t i = 0; i < tree.size(); ++i) {
+  for (int32_t i = begin; i < end; ++i) {
     while (!open.empty() && tree.node(open.back()).end <= i) leave();
     Context ctx = tree.At(i);
     switch (ctx.kind()) {

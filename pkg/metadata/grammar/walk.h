@@ -12,4 +12,10 @@ namespace grammar {
 /// the listener leaves the walk where it was.
 void Walk(const Tree& tree, TeradataStatementListener& listener);
 
+/// Walks the nodes [begin, end), which must be whole subtrees, as Walk would walk them.
+void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t begin, int32_t end);
+/// The events of entering and of leaving one rule node, for a walk the caller drives.
+void EnterNode(const Tree& tree, TeradataStatementListener& listener, int32_t index);
+void ExitNode(const Tree& tree, TeradataStatementListener& listener, int32_t index);
+
 }  // namespace grammar
