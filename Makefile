@@ -48,6 +48,11 @@ SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1 \
 	VESTREL_SANITIZED=1
+# Sanitizer builds: -O1 with line tables keeps compile time down and stack traces readable.
+SAN_CMAKE := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO='-O1 -g1'
+# g++ reports false "may be used uninitialized" inside the standard library under the
+# sanitizers' instrumentation, so that warning is off there (clang does not know it).
+GCC_SAN_CMAKE := $(SAN_CMAKE) -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
 # Not run under sanitizers: the check of the generated parser against the grammar runs the
 # ANTLR tool, none of our code.
 SAN_SKIP := ^grammar_generated_current$$
@@ -58,28 +63,21 @@ test: deps build
 	@$(MAKE) --no-print-directory test-tsan
 	@$(MAKE) --no-print-directory test-fuzz
 
-$(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVESTREL_SANITIZE=address,undefined
-
-test-asan: $(ASAN_BUILD)/build.ninja
+# Each sanitizer build is configured every time, so that its settings here always hold.
+test-asan:
+	cmake -S . -B $(ASAN_BUILD) $(GCC_SAN_CMAKE) -DVESTREL_SANITIZE=address,undefined >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '$(SAN_SKIP)'
 
-$(TSAN_BUILD)/build.ninja:
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DVESTREL_SANITIZE=thread
-
-test-tsan: $(TSAN_BUILD)/build.ninja
+test-tsan:
+	cmake -S . -B $(TSAN_BUILD) $(GCC_SAN_CMAKE) -DVESTREL_SANITIZE=thread >/dev/null
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
 	$(SAN_ENV) ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
 	  -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
 
-$(FUZZ_BUILD)/build.ninja:
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DVESTREL_FUZZ=ON -DVESTREL_SANITIZE=address,undefined
-
-fuzz-build: $(FUZZ_BUILD)/build.ninja
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) $(SAN_CMAKE) -DCMAKE_CXX_COMPILER=clang++ -DVESTREL_FUZZ=ON \
+	  -DVESTREL_SANITIZE=address,undefined >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 
 test-fuzz: fuzz-build

@@ -11,9 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,7 +175,7 @@ std::string surrogateScript(bool bigEndian) {
 struct Case {
   const char* name;
   std::function<std::string()> script;
-  int status;            // -1: either clean end
+  int status;            // the exit status it must end with
   std::string expected;  // a text the output must hold
   size_t tables = 0;     // when not 0: the number of tables the JSON must hold
   std::string expectedErr = "";  // a text standard error must hold
@@ -251,9 +250,7 @@ TEST(Hostile, ScriptsEndCleanly) {
     const std::string outPath = dir.path() + "/out.json";
     const RunResult r = runGuardedToFile(path, outPath);
     expectCleanEnd(r, c.name);
-    if (c.status >= 0) {
-      EXPECT_EQ(r.status, c.status) << c.name << ": " << head(r.out);
-    }
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << head(r.out);
     if (!c.expected.empty()) {
       EXPECT_NE(r.out.find(c.expected), std::string::npos)
           << c.name << ": output lacks " << c.expected << "\n" << head(r.out, 2000);

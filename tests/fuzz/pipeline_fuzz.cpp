@@ -3,6 +3,8 @@
 // the JSON form. Every input must end in exactly one of two ways: a non-empty error text, or one
 // JSON array that is compact, well-formed and valid UTF-8 (the streamed form and the whole form
 // the same). Crashes, hangs and leaks are the fuzzer's and the sanitizers' to see.
+#include <fcntl.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "pkg/codepage/codepage.h"
+#include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
@@ -190,6 +193,13 @@ bool onlyCrLf(std::string_view text) {
 }
 
 }  // namespace
+
+// The debug lines are switched on, so that their formatting runs too, and written nowhere.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  debug::Debug = true;
+  debug::detail::swapLogOutputForTest(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string raw(reinterpret_cast<const char*>(data), size);
