@@ -8,7 +8,6 @@
 #include <vector>
 
 #if defined(__linux__)
-#include <sys/mman.h>
 #endif
 
 #include "pkg/metadata/grammar/lexer.h"
@@ -20,21 +19,6 @@ namespace grammar {
 namespace {
 
 constexpr int32_t kNoLexerError = std::numeric_limits<int32_t>::max();
-
-// Asks the kernel to back the untouched capacity of a large array with huge pages: the first
-// touch of fresh memory costs about as much per 4 KiB page as per 2 MiB one, and the token array
-// of a large script runs to hundreds of megabytes.
-void adviseHugePages(const void* data, size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-  auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
 
 // How many elements of T to reserve for an estimate of `estimate`: no more than a few GiB up
 // front, so that an enormous script never asks for more than the machine can promise.
@@ -1395,7 +1379,7 @@ FastParse FastParser::Parse() {
   Tree tree(source_, {});
   // DDL makes about one node for every three or four bytes.
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
-  adviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
+  AdviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
   Parser parser(tree, source_, false, nullptr);
   if (!parser.Program()) return result;
   // The generated parser's token stream holds every token up to the furthest one it looked at,

@@ -349,20 +349,20 @@ std::vector<std::string> generateWorkloads() {
   }
   fs::path dir = fs::temp_directory_path() / ("fast_parser_diff_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  struct Spec {
+  struct Workload {
     int seed;
     int errors;
   };
-  for (Spec spec : {Spec{1, 0}, Spec{2, 0}, Spec{3, 30}, Spec{4, 30}}) {
-    std::string seed = std::to_string(spec.seed);
+  for (Workload workload : {Workload{1, 0}, Workload{2, 0}, Workload{3, 30}, Workload{4, 30}}) {
+    std::string seed = std::to_string(workload.seed);
     fs::path out = dir / ("w" + seed + ".sql");
     std::string command = "python3 ";
     command += generator.string();
     command += " --size-mb 1 --seed ";
     command += seed;
-    if (spec.errors > 0) {
+    if (workload.errors > 0) {
       command += " --errors ";
-      command += std::to_string(spec.errors);
+      command += std::to_string(workload.errors);
     }
     command += " --out ";
     command += out.string();

@@ -283,10 +283,12 @@ inline const char* scanNumber(const char* p, const char* end, bool* isFloat) {
   return p;
 }
 
+}  // namespace
+
 // Asks the kernel to back a large array with huge pages: the first touch of fresh memory costs
 // about as much per 4 KiB page as per 2 MiB one, and the tokens of a large script run to
 // hundreds of megabytes.
-void adviseHugePages(const void* data, size_t bytes) {
+void AdviseHugePages(const void* data, size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
   auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
@@ -297,8 +299,6 @@ void adviseHugePages(const void* data, size_t bytes) {
   (void)bytes;
 #endif
 }
-
-}  // namespace
 
 // ---- UTF-8 -------------------------------------------------------------------------------
 
@@ -654,7 +654,7 @@ std::vector<Token> LexAll(std::string_view text, std::string* errors) {
   // DDL averages a token every four to five bytes, comments and blank runs included; capacity
   // that is never written costs no memory.
   tokens.reserve(text.size() / 4 + 16);
-  adviseHugePages(tokens.data(), tokens.capacity() * sizeof(Token));
+  AdviseHugePages(tokens.data(), tokens.capacity() * sizeof(Token));
   for (;;) {
     Token& tok = tokens.emplace_back();
     while (!lexer.lexToken(tok)) {
