@@ -1,12 +1,15 @@
 // The vestrel command: `vestrel -file script.sql` prints the tables of one DDL script as one
 // JSON line, or the script's problems as one error text, on standard output.
 #include <csignal>
+#include <filesystem>
+#include <system_error>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/vestrel/flags.h"
+#include "app/vestrel/heap.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 
@@ -45,7 +48,14 @@ int main(int argc, char** argv) {
 
   if (fileName.empty()) return fail(kMissingFile);
 
-  metadata::TableList tables;
+  std::error_code sizeErr;
+  const auto scriptBytes = std::filesystem::file_size(fileName, sizeErr);
+  if (!sizeErr) vestrel::PrepareHeap(scriptBytes);
+
+  // The records live until the process ends: freeing hundreds of thousands of them one by one
+  // would only cost time. Held from a static, so leak checkers see them as still in use.
+  static metadata::TableList* const kept = new metadata::TableList;
+  metadata::TableList& tables = *kept;
   if (ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables)) return fail(err.Text());
 
   // Streamed: a big result is never built whole in memory.

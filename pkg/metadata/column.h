@@ -8,14 +8,15 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/jsonw/jsonw.h"
+#include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
 
 namespace metadata {
 
 /// Change-data-capture attributes of a column.
 struct CdcColumnExt {
-  std::string CdcSrcColumn;
-  std::string CdcSrcDataType;
+  Text CdcSrcColumn;
+  Text CdcSrcDataType;
   int64_t CdcSrcScale = 0;
 
   // Extension keys (extensions_column.cpp).
@@ -25,15 +26,17 @@ struct CdcColumnExt {
 };
 
 /// Extension attributes of a column, set by annotations (and Primary by a unique primary index).
+/// Members are laid out texts first and flags last, which keeps the record small; the JSON
+/// member table (column.cpp) gives the order of the output.
 struct ColumnExt {
-  bool Primary = false;
-  bool EtlSrcNotAvailable = false;
-  std::string EtlSrcFormat;
-  std::string EtlSrcNullPlaceholder;
-  std::string EtlSrcLabel;
+  Text EtlSrcFormat;
+  Text EtlSrcNullPlaceholder;
+  Text EtlSrcLabel;
   int64_t EtlSrcSizeInBytes = 0;
   metadata::CdcColumnExt CdcColumnExt;
   orderedmap::StringMap Rules;
+  bool Primary = false;
+  bool EtlSrcNotAvailable = false;
 
   // Extension keys (extensions_column.cpp).
   /// Applies a column-level pair: the column key and the unquoted value.
@@ -41,21 +44,23 @@ struct ColumnExt {
   ombrix::Error extendRules(std::string_view name, std::string_view value);
 };
 
+/// One column of a table. Laid out texts and numbers first, flags together, so that the
+/// records of a script with millions of columns stay small; column.cpp gives the JSON order.
 struct Column {
-  std::string Name;
-  std::string Comment;
-  std::string DataType;
-  std::string DataTypeBase;
-  bool Mandatory = false;
+  Text Name;
+  Text Comment;
+  Text DataType;
+  Text DataTypeBase;
+  Text DerivedFrom;
+  Text DerivedTo;
+  Text Compress;
+  Text CharacterSet;
   int64_t Scale = 0;       // the first number in the type's parentheses
   int64_t Precission = 0;  // the second number in the type's parentheses
+  bool Mandatory = false;
   bool IsDerived = false;  // a derived period column
-  std::string DerivedFrom;
-  std::string DerivedTo;
-  bool IsTT = false;  // transaction-time period
-  bool IsVT = false;  // valid-time period
-  std::string Compress;
-  std::string CharacterSet;
+  bool IsTT = false;       // transaction-time period
+  bool IsVT = false;       // valid-time period
   bool CaseSpecific = false;
   metadata::ColumnExt ColumnExt;
 };

@@ -12,6 +12,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/strconv.h"
+#include "pkg/metadata/text.h"
 
 namespace metadata {
 
@@ -80,7 +81,7 @@ template <typename Part>
 struct KeyRow {
   std::string_view key;
   Conversion conversion;
-  std::string Part::*text = nullptr;
+  Text Part::*text = nullptr;
   int64_t Part::*number = nullptr;
   bool Part::*flag = nullptr;
   /// Table keys only: a bad value is reported with the key.
@@ -88,7 +89,7 @@ struct KeyRow {
 };
 
 template <typename Part>
-constexpr KeyRow<Part> textRow(std::string_view key, std::string Part::*member,
+constexpr KeyRow<Part> textRow(std::string_view key, Text Part::*member,
                                Conversion conversion = Conversion::Text) {
   return {key, conversion, member, nullptr, nullptr, false};
 }

@@ -104,7 +104,7 @@ std::unique_ptr<Table> newTable() {
   return t;
 }
 
-std::string show(const std::string& s) { return s; }
+std::string show(const Text& s) { return s.str(); }
 std::string show(int64_t n) { return std::to_string(n); }
 std::string show(bool b) { return b ? "true" : "false"; }
 std::string show(orderedmap::StringMap& m) { return m.MarshalJSON(); }
@@ -270,7 +270,7 @@ TEST(ExtensionRoutingTest, MapsAndColumns) {
       // The column name is found without regard to case; the other column stays untouched.
       {{{"+column.Name.etl_src_format", "'n'"}},
        [](Table& t) {
-         return t.Columns[1]->ColumnExt.EtlSrcFormat + "|" + t.Columns[0]->ColumnExt.EtlSrcFormat;
+         return t.Columns[1]->ColumnExt.EtlSrcFormat.str() + "|" + t.Columns[0]->ColumnExt.EtlSrcFormat.str();
        },
        "n|"},
   });

@@ -59,43 +59,74 @@ TEST(ParseRun, CleanScript) {
   EXPECT_EQ(tables[1]->OriginalDDL, "");
 }
 
-// A listener that fails in the middle of the walk.
+// A listener that fails when it enters its `failAt`-th CREATE TABLE statement (0: never).
 class FailingListener : public teraListener {
  public:
-  FailingListener(bool standard) : teraListener("t.sql"), standard_(standard) {}
+  FailingListener(int failAt, bool standard)
+      : teraListener("t.sql"), failAt_(failAt), standard_(standard) {}
   void EnterCreate_statement(grammar::Create_statementContext statement) override {
-    ++created;
-    if (created == 2) {
+    if (++created == failAt_) {
       if (standard_) throw std::runtime_error("listener broke");
       throw 42;
     }
     teraListener::EnterCreate_statement(statement);
   }
+  void Reset() override {
+    teraListener::Reset();
+    created = 0;
+  }
   int created = 0;
 
  private:
+  int failAt_;
   bool standard_;
 };
 
-TEST(ParseRun, FailingListenerStopsTheWalkAndTheRunReturns) {
-  const std::string script =
-      "CREATE TABLE a (x INTEGER);\r\nCREATE TABLE b (y INTEGER);\r\nCREATE TABLE c (z # INTEGER)";
-  FailingListener listener(true);
-  TableList tables;
-  ombrix::Error err = parseTableDDLString(script, listener, tables);
-  EXPECT_EQ(listener.created, 2);  // the walk stopped at the failure
-  EXPECT_EQ(withoutPositions(err.Text()),
-            "Got 2 errors:\n----------------------------\n# 1\n"
-            "listener broke\n +--> ANTLR4 panic\n(parseTableDDLString)\n\n"
-            "----------------------------\n# 2\n"
-            "invalid syntax\n +--> antlr warns:\n(START)\n"
-            "line 3:18 token recognition error at: '#'\n(END)\n(parseTableDDLString)\n\n");
-  EXPECT_EQ(tables.size(), 1u);
+struct FailCase {
+  std::string script;
+  int failAt;
+  bool standard;
+  std::string error;  // without positions
+  int created;        // statements entered by the last walk
+  std::string tables;
+};
 
-  FailingListener odd(false);
-  err = parseTableDDLString("CREATE TABLE a (x INTEGER) CREATE TABLE b (y INTEGER)", odd, tables);
-  EXPECT_EQ(withoutPositions(err.Text()),
-            "unknown failure\n +--> ANTLR4 panic\n(parseTableDDLString)\n");
+// A failing listener stops its walk and the run returns. A script with a syntax error is walked
+// by the diagnostic path over a fresh listener, whatever a walk before it did.
+TEST(ParseRun, FailingListenerStopsTheWalkAndTheRunReturns) {
+  const std::string clean =
+      "CREATE TABLE a (x INTEGER);\r\nCREATE TABLE b (y INTEGER);\r\nCREATE TABLE c (z INTEGER)";
+  const std::string broken =
+      "CREATE TABLE a (x INTEGER);\r\nCREATE TABLE b (y INTEGER);\r\nCREATE TABLE c (z # INTEGER)";
+  const std::string panic = "listener broke\n +--> ANTLR4 panic\n(parseTableDDLString)\n";
+  const std::string syntax =
+      "invalid syntax\n +--> antlr warns:\n(START)\n"
+      "line 3:18 token recognition error at: '#'\n(END)\n(parseTableDDLString)\n";
+  const std::string both = "Got 2 errors:\n----------------------------\n# 1\n" + panic +
+                           "\n----------------------------\n# 2\n" + syntax + "\n";
+  const FailCase cases[] = {
+      {clean, 2, true, panic, 2, "a"},
+      {clean, 1, false, "unknown failure\n +--> ANTLR4 panic\n(parseTableDDLString)\n", 1, ""},
+      {"CREATE TABLE a (x INTEGER) CREATE TABLE b (y INTEGER)", 2, false,
+       "unknown failure\n +--> ANTLR4 panic\n(parseTableDDLString)\n", 2, "a"},
+      {broken, 0, true, syntax, 3, "a b c"},
+      {broken, 1, true, both, 1, ""},
+      {broken, 2, true, both, 2, "a"},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.script + " failing at " + std::to_string(c.failAt));
+    FailingListener listener(c.failAt, c.standard);
+    TableList tables;
+    ombrix::Error err = parseTableDDLString(c.script, listener, tables);
+    EXPECT_EQ(withoutPositions(err.Text()), c.error);
+    EXPECT_EQ(listener.created, c.created);
+    std::string names;
+    for (const auto& table : tables) {
+      if (!names.empty()) names += ' ';
+      names += std::string_view(table->Name);
+    }
+    EXPECT_EQ(names, c.tables);
+  }
 }
 
 TEST(ParseRun, DeepNestingParsesOrIsRefusedClearly) {

@@ -13,20 +13,21 @@
 #include "lib/ombrix/ombrix.h"
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/column.h"
+#include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
 
 namespace metadata {
 
 /// Change-data-capture attributes of a table.
 struct CDCTableExt {
-  std::string CdcSrcSystemName;
-  std::string CdcOwnerSchema;
-  std::string CdcSourceTable;
+  Text CdcSrcSystemName;
+  Text CdcOwnerSchema;
+  Text CdcSourceTable;
   bool CdcVdDeltaProcessing = false;
-  std::string CdcVdDeltaSourceCol;
-  std::string CdcVdDeltaTargetCol;
-  std::string CdcReplicat;
-  std::string CdcTrailFilePath;
+  Text CdcVdDeltaSourceCol;
+  Text CdcVdDeltaTargetCol;
+  Text CdcReplicat;
+  Text CdcTrailFilePath;
   int64_t CdcFirstThread = 0;
   int64_t CdcLastThread = 0;
   bool CdcDeleteHandler = false;
@@ -39,49 +40,49 @@ struct CDCTableExt {
 
 /// Extension attributes of a table: source extraction, export and business rules.
 struct TableExt {
-  std::string Stereotype;
-  std::string FirstMapID;  // never filled; always written as the empty text
-  std::string SrcSourceSystem;
-  std::string SrcTypeOfExtract;
+  Text Stereotype;
+  Text FirstMapID;  // never filled; always written as the empty text
+  Text SrcSourceSystem;
+  Text SrcTypeOfExtract;
   int64_t SrcAlertZoneBegin = 0;
   int64_t SrcAlertZoneEnd = 0;
   bool SrcIsCritical = false;
-  std::string SrcDatFileExtension;
-  std::string SrcLogFileExtension;
+  Text SrcDatFileExtension;
+  Text SrcLogFileExtension;
   int64_t SrcEngineID = 0;
-  std::string SrcExtractCharSet;
-  std::string SrcExtractDttmMask;
-  std::string SrcFileMask;
-  std::string SrcLoadInitMask;
+  Text SrcExtractCharSet;
+  Text SrcExtractDttmMask;
+  Text SrcFileMask;
+  Text SrcLoadInitMask;
   bool SrcLogFileAvailable = false;
   bool SrcSkipHeader = false;
   bool SrcHeaderParser = false;
-  std::string SrcTypeOfMask;
-  std::string SrcFieldDelimiter;
-  std::string SrcToughness;
+  Text SrcTypeOfMask;
+  Text SrcFieldDelimiter;
+  Text SrcToughness;
   orderedmap::StringMap SrcNormPhone;
-  std::string SrcStgSniffer;
+  Text SrcStgSniffer;
   orderedmap::StringMap Rules;
   orderedmap::StringMap AllExtensions;  // every extension pair of the table, as received
-  std::string OutExtractCharSet;
-  std::string OutFieldDelimiter;
+  Text OutExtractCharSet;
+  Text OutFieldDelimiter;
   bool OutIncludeAuditColumns = false;
   bool OutIncludeHeader = false;
   bool OutFileNameInclJobID = false;
   bool OutLogFileAvailable = false;
-  std::string OutLogFileFormat;
-  std::string OutFolder;
-  std::string OutFileMask;
-  std::string OutFileExtension;
-  std::string OutLogFileExtension;
+  Text OutLogFileFormat;
+  Text OutFolder;
+  Text OutFileMask;
+  Text OutFileExtension;
+  Text OutLogFileExtension;
   int64_t OutInstanceCount = 0;
-  std::string OutExportFilter;
+  Text OutExportFilter;
   bool OutSFTPTransfer = false;
-  std::string OutSFTPHostName;
-  std::string OutSFTPUser;
-  std::string OutSFTPPrivateKey;
-  std::string OutSFTPRemoteDir;
-  std::string OutSFTPTempDir;
+  Text OutSFTPHostName;
+  Text OutSFTPUser;
+  Text OutSFTPPrivateKey;
+  Text OutSFTPRemoteDir;
+  Text OutSFTPTempDir;
   metadata::CDCTableExt CDCTableExt;
 
   // Extension keys (extensions_table.cpp).
@@ -91,20 +92,20 @@ struct TableExt {
 };
 
 struct Table {
-  std::string Database;
-  std::string Name;
-  std::string Comment;
-  std::string SetOrMultiset;
+  Text Database;
+  Text Name;
+  Text Comment;
+  Text SetOrMultiset;
   std::vector<std::unique_ptr<Column>> Columns;
   bool PIIsUPI = false;
-  std::string PIName;
-  std::vector<std::string> PIColumns;
-  std::string PIPartitions;
+  Text PIName;
+  std::vector<Text> PIColumns;
+  Text PIPartitions;
   bool IsolatedLoading = false;
   metadata::TableExt TableExt;
-  std::string OriginalDDL;
+  Text OriginalDDL;
   bool IsVolatile = false;
-  std::string fromFile;  // path of the script the table was read from; never written
+  Text fromFile;  // path of the script the table was read from; never written
 
   /// The first column whose Name equals `name` under simple Unicode case folding, or
   /// nullptr and the error "failed to find column in table" (annotated with db, tab, col).

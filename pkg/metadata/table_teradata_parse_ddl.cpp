@@ -35,7 +35,7 @@ constexpr std::string_view kParsingStopped =
 constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
 constexpr std::string_view kUnknownFailure = "unknown failure";
 
-std::string failureText(const std::exception_ptr& failure) {
+std::string failureText(const std::exception_ptr& failure = std::current_exception()) {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& e) {
@@ -112,16 +112,21 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables) 
   // The reader has already named the file in its error.
   if (readErr) return readErr;
 
+  // The tables' DDL texts are parts of the script's one copy.
+  const Text script = Text::Adopt(std::move(data));
+  teraListener listener(fileName);
+  listener.script = script;
   TableList parsed;
   ombrix::Error parseErr;
-  debug::WarnIfSlow([&] { parseErr = parseTableDDLString(data, fileName, parsed); },
+  debug::WarnIfSlow([&] { parseErr = parseTableDDLString(script, listener, parsed); },
                     ombrix::Sprintf("parse %s", fileName), kSlowStep);
   if (parseErr) {
     debug::Printf("ERROR in %s", fileName);
     // One problem anywhere in the script means no tables at all.
     return ombrix::Annotate(parseErr, "file=%s", fileName);
   }
-  for (auto& table : parsed) table->fromFile = fileName;
+  const Text from(fileName);
+  for (auto& table : parsed) table->fromFile = from;
   tables = std::move(parsed);
   return {};
 }
@@ -143,22 +148,22 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
   // it has ended.
   std::optional<grammar::DiagnosticParse> parsed;
-  bool fastStoppedEarly = false;
-  grammar::Token fastStopToken;
+  grammar::FastStream fast;
+  bool fastEnded = false;
   int rc = runOnLargeStack(
       [&] {
         try {
-          // The fast parser reads every script without syntax errors; at its first problem it
-          // gives up and the diagnostic parse alone reads the script again, reports and recovers.
-          // Statement by statement: one pass to learn whether it parses, one to walk it.
-          grammar::FastParser fast(ddl);
-          grammar::FastStream checked = fast.ParseStatements(nullptr);
-          if (checked.ok) {
-            fastStoppedEarly = checked.stoppedEarly;
-            fastStopToken = checked.stopToken;
-            fast.ParseStatements(&listener);
+          // The fast parser reads every script without syntax errors, walking each statement as
+          // soon as it is read. At its first problem it gives up: the walk so far is undone and
+          // the diagnostic parse alone reads the script again, reports and recovers.
+          fast = grammar::FastParser(ddl).ParseStatements(&listener);
+          fastEnded = true;
+          if (fast.ok) {
+            // The listener failed in a script that parses: reported as any failed walk (below).
+            if (fast.walkFailure) std::rethrow_exception(fast.walkFailure);
             return;
           }
+          listener.Reset();
           parsed.emplace(grammar::ParseDiagnostic(ddl));
           if (parsed->failure) {
             addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
@@ -168,8 +173,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
             grammar::Walk(parsed->tree, listener);
           }
         } catch (...) {
-          addError(
-              ombrix::Annotate(ombrix::New(failureText(std::current_exception())), kAntlrPanic));
+          if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
+          addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
         }
       },
       grammar::kParseStackBytes);
@@ -183,9 +188,10 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   if (parsed && parsed->stoppedEarly) {
     debug::Log(ombrix::Sprintf(kParsingStopped, filename, parsed->stopToken.line,
                                parsed->stopToken.column, parsed->stopDisplay));
-  } else if (fastStoppedEarly) {
-    debug::Log(ombrix::Sprintf(kParsingStopped, filename, fastStopToken.line,
-                               fastStopToken.column, grammar::TokenDisplay(fastStopToken.text(ddl), fastStopToken.type)));
+  } else if (fast.stoppedEarly) {
+    const grammar::Token& stop = fast.stopToken;
+    debug::Log(ombrix::Sprintf(kParsingStopped, filename, stop.line, stop.column,
+                               grammar::TokenDisplay(stop.text(ddl), stop.type)));
   }
   copyOriginalDDL(listener, filename);
 

@@ -25,6 +25,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 
 class teraListener;
 /// The parse run with a fresh listener the caller made (tests give one that fails on purpose).
+/// A script with a syntax error is walked up to its first one, then again from the start after
+/// the listener's Reset.
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables);
 
 }  // namespace metadata

@@ -235,7 +235,7 @@ TEST(TablesJSONTest, StreamedInPiecesGivesTheSameText) {
     TableList tables;
     for (int i = 0; i < count; ++i) {
       tables.push_back(customerTable());
-      tables.back()->Name += std::to_string(i);
+      tables.back()->Name = tables.back()->Name.str() + std::to_string(i);
     }
     std::string streamed;
     int pieces = 0;

@@ -18,6 +18,12 @@ teraListener::teraListener(std::string scriptName)
   parsedColumn = pendingColumn.get();
 }
 
+void teraListener::Reset() {
+  Text text = std::move(script);
+  *this = teraListener(filename);
+  script = std::move(text);
+}
+
 // ---- Statements ----
 
 void teraListener::EnterCreate_statement(grammar::Create_statementContext node) {
@@ -31,7 +37,7 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
     const auto from = static_cast<size_t>(std::max<int64_t>(byteOffsetInBytes, 0));
     const auto to = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
     if (from < to && from < text.size()) {
-      parsedTable->OriginalDDL = text.substr(from, to - from);
+      parsedTable->OriginalDDL = partOfScript(text.substr(from, to - from));
     } else {
       parsedTable->OriginalDDL.clear();
     }
@@ -50,7 +56,7 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
   if (pendingTable == nullptr) return;
-  if (pendingTable->Database.empty()) pendingTable->Database = defaultDatabase;
+  if (pendingTable->Database.empty()) pendingTable->Database = texts_.Get(defaultDatabase);
   tablesByName_.try_emplace(orderedmap::FoldCase(pendingTable->Name), pendingTable.get());
   tables.push_back(std::move(pendingTable));
 }
@@ -87,7 +93,7 @@ bool namesCreatedTable(grammar::Context name) {
 
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
   if (ctx == kCtxCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = node.GetText();
+    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = texts_.Get(node.GetText());
   } else if (ctx == kCtxDatabase) {
     defaultDatabase = node.GetText();
   } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment || ctx == kCtxCollectStats) {
@@ -114,7 +120,7 @@ void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
     addError(ombrix::Errorf(kErrCtxSetMultiset, ctx, filename));
     return;
   }
-  if (parsedTable != nullptr) parsedTable->SetOrMultiset = node.GetText();
+  if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterTable_kind_volatile(grammar::Table_kind_volatileContext) {
@@ -140,7 +146,7 @@ void teraListener::EnterComment_val(grammar::Comment_valContext node) {
     return;
   }
   if (ctx == kCtxTableComment) {
-    table->Comment = comment;
+    table->Comment = texts_.Get(comment);
     return;
   }
   Column* column = findColumnByName(table, commentedColumn);
@@ -148,10 +154,19 @@ void teraListener::EnterComment_val(grammar::Comment_valContext node) {
     debug::Printf(kDebugNoColumn, commentedColumn);
     return;
   }
-  column->Comment = comment;
+  column->Comment = texts_.Get(comment);
 }
 
 // ---- Lookups ----
+
+Text teraListener::partOfScript(std::string_view part) const {
+  const std::string_view whole = script.view();
+  if (part.empty() || whole.empty() || part.data() < whole.data() ||
+      part.data() + part.size() > whole.data() + whole.size()) {
+    return Text(part);
+  }
+  return script.Part(static_cast<size_t>(part.data() - whole.data()), part.size());
+}
 
 Table* teraListener::findTableByName(std::string_view name) const {
   const auto it = tablesByName_.find(orderedmap::FoldCase(name));

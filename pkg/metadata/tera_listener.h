@@ -14,6 +14,7 @@
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/grammar/listener.h"
 #include "pkg/metadata/table.h"
+#include "pkg/metadata/text.h"
 
 namespace metadata {
 
@@ -32,6 +33,9 @@ inline constexpr std::string_view kCtxIndexPartition = "ctxIndexPartition";
 class teraListener : public grammar::BaseTeradataStatementListener {
  public:
   explicit teraListener(std::string scriptName);
+  /// Back to the state of a listener just made for the same script, as if nothing had been
+  /// walked. A listener that keeps state of its own resets that as well.
+  virtual void Reset();
 
   // Statements (tera_listener.cpp).
   void EnterCreate_statement(grammar::Create_statementContext ctx) override;
@@ -100,6 +104,9 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   int64_t byteOffsetInBytes = -1;
   /// The script text the tree was parsed from; absent until the first CREATE TABLE statement.
   std::optional<std::string_view> stream;
+  /// The same script as one shared text, when the caller has it: each table's DDL is then a
+  /// part of it rather than a copy.
+  Text script;
   TableList tables;
   /// The table begun last; stays set after its statement ended. Owned by `tables` once the
   /// statement ended, by `pendingTable` before.
@@ -128,10 +135,14 @@ class teraListener : public grammar::BaseTeradataStatementListener {
 
  private:
   void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
+  /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
+  Text partOfScript(std::string_view part) const;
   /// Folded name (orderedmap::FoldCase: two valid UTF-8 names fold alike exactly when EqualFold
   /// finds them equal) -> the first finished table of that name, so that COMMENT ON statements
   /// do not scan the table list.
   std::unordered_map<std::string, Table*> tablesByName_;
+  /// One stored text per repeated value of the script (types, names, databases, comments).
+  TextPool texts_;
 };
 
 /// `txt` when `delimiter` is empty or absent; "" when `txt` begins with it; otherwise the part

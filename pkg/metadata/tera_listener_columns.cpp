@@ -80,7 +80,7 @@ void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
   } else if (ctx == kCtxIndexPartition) {
     // A column of the partition clause; VisitTerminal collects its token.
   } else if (ctx == kCtxCreate) {
-    parsedColumn->Name = node.GetText();
+    parsedColumn->Name = texts_.Get(node.GetText());
   } else {
     addError(ombrix::Errorf(kErrCtxColumnName, ctx, filename));
   }
@@ -95,8 +95,8 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
   restoreTimeZone(type);
   std::string base(trimSpace(leftOf(type, "(")));
   base += rightOfOrEmpty(type, ")");
-  parsedColumn->DataType = std::move(type);
-  parsedColumn->DataTypeBase = std::move(base);
+  parsedColumn->DataType = texts_.Get(type);
+  parsedColumn->DataTypeBase = texts_.Get(base);
 }
 
 void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
@@ -104,8 +104,8 @@ void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_ba
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCharacterDataType, ctx, filename), ""));
     return;
   }
-  parsedColumn->DataType = node.GetText();
-  parsedColumn->DataTypeBase = trimSpace(leftOf(parsedColumn->DataType, "("));
+  parsedColumn->DataType = texts_.Get(node.GetText());
+  parsedColumn->DataTypeBase = texts_.Get(trimSpace(leftOf(parsedColumn->DataType, "(")));
 }
 
 void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {
@@ -113,7 +113,7 @@ void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext 
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxClobDataType, ctx, filename), ""));
     return;
   }
-  parsedColumn->DataType = node.GetText();
+  parsedColumn->DataType = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
@@ -171,7 +171,7 @@ void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
 
 void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
   if (ctx != kCtxCreate) addError(ombrix::Errorf(kErrCtxServerCharacterSet, ctx, filename));
-  parsedColumn->CharacterSet = node.GetText();
+  parsedColumn->CharacterSet = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
@@ -184,15 +184,15 @@ void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node
 }
 
 void teraListener::EnterCompression_val(grammar::Compression_valContext node) {
-  parsedColumn->Compress = node.GetText();
+  parsedColumn->Compress = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterPeriod_from(grammar::Period_fromContext node) {
-  parsedColumn->DerivedFrom = node.GetText();
+  parsedColumn->DerivedFrom = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterPeriod_to(grammar::Period_toContext node) {
-  parsedColumn->DerivedTo = node.GetText();
+  parsedColumn->DerivedTo = texts_.Get(node.GetText());
 }
 
 void teraListener::EnterDerived_transactiontime(grammar::Derived_transactiontimeContext) {

@@ -36,7 +36,7 @@ void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
       addError(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
     }
   }
-  parsedTable->PIColumns.push_back(std::move(name));
+  parsedTable->PIColumns.push_back(texts_.Get(name));
 }
 
 void teraListener::EnterIndex_partitions(grammar::Index_partitionsContext) {

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "pkg/jsonw/jsonw.h"
@@ -16,7 +14,8 @@ namespace orderedmap {
 
 class StringMap {
  public:
-  StringMap() = default;
+  StringMap() noexcept;  // out of line, like the destructor: State is complete only there
+  ~StringMap();
   // Move-only: a copy would have to share the lock and the storage, which nothing needs.
   // A moved-from map is back to not set up, so it stays usable.
   StringMap(StringMap&& other) noexcept;
@@ -25,8 +24,11 @@ class StringMap {
   StringMap& operator=(const StringMap&) = delete;
 
   /// Stores `value` under `key`. A key already present keeps its place and first spelling.
+  /// A map holds at most 4 GiB of text; beyond that Set throws std::length_error, as a
+  /// standard container does beyond its max_size.
   void Set(std::string_view key, std::string_view value);
-  /// The value stored under `key`, or the empty text when there is none.
+  /// The value stored under `key`, or the empty text when there is none. A map never set up
+  /// stays so: it has no entry to find.
   std::string Get(std::string_view key);
   /// The object {"keys":[...],"map":{...}}: keys in insertion order as first spelled, then
   /// the entries ordered by the bytes of their (upper-case) keys.
@@ -40,19 +42,14 @@ class StringMap {
   size_t Len() const;
 
  private:
-  void setUp();
-  std::string lookupKey(std::string_view key) const;
+  // The entries and the lock of a set-up map, behind one pointer (laid out in map.cpp), so
+  // that a map never set up (most column rule maps) costs a record one pointer and nothing else.
+  struct State;
 
-  // Everything a set-up map holds lives behind one pointer, so a map that is never used (most
-  // column rule maps) costs a record 16 bytes; `state` present means the map is set up.
-  struct State {
-    std::mutex mu;
-    std::vector<std::string> keys;
-    std::unordered_map<std::string, std::string> mp;
-  };
-
-  bool caseSensitive = false;
-  std::unique_ptr<State> state;
+  // Keys compared exactly as passed in, or without regard to case. Nothing in vestrel switches a
+  // map to case-sensitive mode, so the mode is fixed and takes no room in the records.
+  static constexpr bool caseSensitive = false;
+  std::unique_ptr<State> state;  // present exactly when the map is set up
 };
 
 /// The simple (one code point to one code point) Unicode upper-case form of UTF-8 text; bytes

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ class Parser {
  public:
   // Tokens of the default channel are read from the lexer as the parse needs them and appended
   // to the tree. With `stream`, each statement is forgotten once read, after `walker` (if any)
-  // has walked it.
+  // has walked it; an exception of the walker is kept and ends the walk, never the parse.
   Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker)
       : tree_(tree), lexer_(source), stream_(stream), walker_(walker) {
     lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
@@ -51,6 +52,8 @@ class Parser {
   int32_t firstError() const { return firstError_; }
   /// Reads the remaining tokens, up to the end of input or the first lexer error.
   void lexToEnd() { fill(std::numeric_limits<int32_t>::max()); }
+  /// What the walker threw, if it did.
+  std::exception_ptr walkFailure() const { return walkFailure_; }
 
  private:
   // ---- Tokens and tree ---------------------------------------------------------------------
@@ -85,6 +88,18 @@ class Parser {
   bool close() {
     tree_.CloseRule(pos_ - 1);
     return true;
+  }
+  // Calls `event` with the walker, if there still is one. Should it throw, the failure is kept
+  // and the walker dropped: the parse goes on to learn whether the script parses to its end.
+  template <typename Event>
+  void notify(Event event) {
+    if (walker_ == nullptr) return;
+    try {
+      event(*walker_);
+    } catch (...) {
+      walkFailure_ = std::current_exception();
+      walker_ = nullptr;
+    }
   }
   // A rule whose whole body is one token of the given type.
   bool tokenRule(Rule rule, int32_t type) {
@@ -158,7 +173,8 @@ class Parser {
   Tree& tree_;
   Lexer lexer_;
   const bool stream_;
-  TeradataStatementListener* const walker_;
+  TeradataStatementListener* walker_;
+  std::exception_ptr walkFailure_;
   bool lexFailed_ = false;
   bool eof_ = false;   // the end-of-input token (or a lexer error standing for it) is read
   int32_t last_ = 0;   // index of the end-of-input token, once read
@@ -205,7 +221,7 @@ void Parser::fill(int32_t i) {
 
 bool Parser::Program() {
   open(Rule::Program);
-  if (walker_ != nullptr) EnterNode(tree_, *walker_, 0);
+  notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
   do {
     bool ok;
     switch (la1()) {
@@ -221,13 +237,15 @@ bool Parser::Program() {
     if (!ok) return false;
     if (la1() == SEMICOLON) terminal();
     if (stream_) {
-      if (walker_ != nullptr) WalkRange(tree_, *walker_, 1, tree_.size());
+      notify([&](TeradataStatementListener& walker) {
+        WalkRange(tree_, walker, 1, tree_.size());
+      });
       // The token before the next statement stays: the root's last token may be that one.
       tree_.ForgetBefore(1, pos_ - 1);
     }
   } while (isStatementStart(la1()));
   close();
-  if (walker_ != nullptr) ExitNode(tree_, *walker_, 0);
+  notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
   return true;
 }
 
@@ -1397,7 +1415,9 @@ FastStream FastParser::ParseStatements(TeradataStatementListener* listener) {
   FastStream result;
   Tree tree(source_, {});
   Parser parser(tree, source_, true, listener);
-  if (!parser.Program() || parser.furthest() >= parser.firstError()) return result;
+  bool parsed = parser.Program() && parser.furthest() < parser.firstError();
+  result.walkFailure = parser.walkFailure();
+  if (!parsed) return result;
   result.ok = true;
   result.stopToken = tree.token(parser.position());
   result.stoppedEarly = result.stopToken.type != kEOF;

@@ -4,6 +4,7 @@
 // that the diagnostic parse can report the script's errors and recover.
 #pragma once
 
+#include <exception>
 #include <string_view>
 
 #include "pkg/metadata/grammar/token.h"
@@ -30,6 +31,9 @@ struct FastStream {
   bool ok = false;
   bool stoppedEarly = false;
   Token stopToken;
+  /// What the listener threw, if it did; it was called no more after that, whether or not the
+  /// script parses to its end.
+  std::exception_ptr walkFailure;
 };
 
 class TeradataStatementListener;
@@ -47,9 +51,11 @@ class FastParser {
   /// memory needed does not grow with the script. With a listener, each statement is walked as
   /// soon as it is read, with the events a walk of Parse's tree gives. The root is entered before
   /// the first statement is read, so its last token is not known then (GetStop gives its first),
-  /// and it has no children while statements are walked; it is left after the last one. A
+  /// and it has no children while statements are walked; it is left after the last one. So a
   /// listener sees a script's statements before the parse knows whether the script parses to its
-  /// end: parse once without a listener to learn that, then again with it.
+  /// end: when `ok` comes back false, what it built is to be thrown away. An exception of the
+  /// listener does not end the parse: it is kept in `walkFailure`, the listener is not called
+  /// again, and the parse reads on, so that `ok` still tells whether the whole script parses.
   FastStream ParseStatements(TeradataStatementListener* listener);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "pkg/metadata/grammar/listener.h"
@@ -312,6 +313,80 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
   for (const char* script : refused) {
     ASSERT_FALSE(FastParser(script).Parse().ok) << script;
     EXPECT_FALSE(FastParser(script).ParseStatements(nullptr).ok) << script;
+  }
+}
+
+// A listener that throws once it has entered `failAt` rules (0: never), or when it leaves the
+// root.
+class FailingListener : public RecordingListener {
+ public:
+  FailingListener(int failAt, bool failOnExit) : failAt_(failAt), failOnExit_(failOnExit) {}
+  void EnterEveryRule(Context ctx) override {
+    RecordingListener::EnterEveryRule(ctx);
+    if (++entered_ == failAt_) throw std::runtime_error("listener broke");
+  }
+  void ExitProgram(ProgramContext ctx) override {
+    RecordingListener::ExitProgram(ctx);
+    if (failOnExit_) throw 7;
+  }
+
+ private:
+  int failAt_;
+  bool failOnExit_;
+  int entered_ = 0;
+};
+
+// `events` up to and including its `count`-th enter event.
+std::string throughEnter(const std::string& events, int count) {
+  size_t end = 0;
+  for (int n = 0; n < count; ++n) {
+    end = events.find("enter ", end);
+    if (end == std::string::npos) return events;
+    end = events.find('\n', end) + 1;
+  }
+  return events.substr(0, end);
+}
+
+// A failing listener is called no more, and the parse still reads to the end: the outcome is
+// that of a parse without a listener.
+TEST(FastParser, ListenerFailureEndsTheWalkNotTheParse) {
+  struct FailCase {
+    const char* script;
+    int failAt;
+    bool failOnExit;
+  };
+  const FailCase cases[] = {
+      {"DATABASE a; DATABASE b; DATABASE c", 1, false},  // entering the root
+      {"DATABASE a; DATABASE b; DATABASE c", 5, false},  // in the second statement
+      {"DATABASE a;\r\nINSERT \"b\"", 2, false},         // the script ends early
+      {"DATABASE a; DATABASE b", 0, true},               // leaving the root
+      // Failures before a syntax error: the script does not parse.
+      {"DATABASE a; CREATE TABLE t (a INT); CREATE TABLE u (a DECIMAL)", 3, false},
+      {"DATABASE a; CREATE TABLE t (a INT COMPRESS ((1))", 2, false},
+  };
+  for (const FailCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    FastStream plain = FastParser(c.script).ParseStatements(nullptr);
+    RecordingListener whole;
+    FastParser(c.script).ParseStatements(&whole);
+    FailingListener failing(c.failAt, c.failOnExit);
+    FastStream stream = FastParser(c.script).ParseStatements(&failing);
+    EXPECT_EQ(stream.ok, plain.ok);
+    EXPECT_EQ(stream.stoppedEarly, plain.stoppedEarly);
+    EXPECT_EQ(stream.stopToken.index, plain.stopToken.index);
+    // Leaving the root, the walk calls ExitProgram before ExitEveryRule.
+    EXPECT_EQ(failing.events, c.failOnExit
+                                  ? whole.events.substr(0, whole.events.rfind("exit program"))
+                                  : throughEnter(whole.events, c.failAt));
+    ASSERT_TRUE(stream.walkFailure);
+    EXPECT_FALSE(plain.walkFailure);
+    try {
+      std::rethrow_exception(stream.walkFailure);
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "listener broke");
+    } catch (int e) {
+      EXPECT_EQ(e, 7);
+    }
   }
 }
 

@@ -1,0 +1,55 @@
+#include "app/vestrel/heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace vestrel {
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+// Below this the run is short and the default allocator serves it as well.
+constexpr size_t kMinScript = size_t{8} << 20;
+// Room for the records: a few times the script (virtual until touched, so generous).
+constexpr size_t kRoomPerScriptByte = 6;
+// The largest blocks taken from the heap rather than mapped one by one (the allocator's limit).
+constexpr int kHeapBlockLimit = 32 << 20;
+
+}  // namespace
+
+void PrepareHeap(size_t scriptBytes) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+  if (scriptBytes < kMinScript) return;
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return;
+  const size_t physical = static_cast<size_t>(pages) * static_cast<size_t>(pageSize);
+  const size_t room =
+      std::min({scriptBytes, physical / 2 / kRoomPerScriptByte, size_t{INT32_MAX}}) *
+      kRoomPerScriptByte;
+  // The parse runs on a thread of its own: with one arena its records come from this heap too.
+  if (mallopt(M_ARENA_MAX, 1) == 0) return;
+  if (mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit) == 0) return;
+  const int pad = static_cast<int>(std::min<size_t>(room, INT32_MAX));
+  if (mallopt(M_TRIM_THRESHOLD, pad) == 0 || mallopt(M_TOP_PAD, pad) == 0) return;
+  // One allocation makes the heap grow by the pad; freed, it stays as room at the heap's top.
+  const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
+  // (Through a volatile pointer: the compiler would drop an allocation that is never used.)
+  void* volatile grow = std::malloc(kHugePage);
+  std::free(grow);
+  const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
+  const uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t last = after & ~(kHugePage - 1);
+  // Advice only: where huge pages are not available the heap works all the same.
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)scriptBytes;
+#endif
+}
+
+}  // namespace vestrel

@@ -1,0 +1,125 @@
+// Text: the text member of the records. One pointer: the empty text holds nothing, copies share
+// their bytes (the last holder frees them), a part of a text can share the whole's bytes (each
+// table's DDL is a part of the script), and a TextPool lets a script's repeated values (types,
+// column names, databases) be stored once. A script's records hold hundreds of thousands of
+// texts, most of them empty or repeated, so this keeps them small.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pkg/jsonw/jsonw.h"
+
+namespace metadata {
+
+class Text {
+ public:
+  Text() noexcept = default;
+  // Implicit, so that members take any text as plain strings do.
+  Text(std::string_view text);  // NOLINT(google-explicit-constructor)
+  Text(const std::string& text) : Text(std::string_view(text)) {}  // NOLINT
+  Text(const char* text) : Text(std::string_view(text)) {}         // NOLINT
+  Text(const Text& other) noexcept : b_(other.b_) { hold(b_); }
+  Text(Text&& other) noexcept : b_(other.b_) { other.b_ = nullptr; }
+  Text& operator=(const Text& other) noexcept;
+  Text& operator=(Text&& other) noexcept;
+  Text& operator=(std::string_view text) { return *this = Text(text); }
+  Text& operator=(const std::string& text) { return *this = Text(std::string_view(text)); }
+  Text& operator=(const char* text) { return *this = Text(std::string_view(text)); }
+  ~Text() { release(b_); }
+
+  /// The text of `bytes`, taken over without copying them.
+  static Text Adopt(std::string&& bytes);
+  /// `size` bytes from `pos` (both within the text). A long part shares this text's bytes and
+  /// keeps them alive; a short one is copied.
+  Text Part(size_t pos, size_t size) const;
+
+  std::string_view view() const noexcept {
+    return b_ == nullptr ? std::string_view() : std::string_view(b_->data, b_->size);
+  }
+  operator std::string_view() const noexcept { return view(); }  // NOLINT
+  std::string str() const { return std::string(view()); }
+  /// The first byte; not followed by a NUL.
+  const char* data() const noexcept { return b_ == nullptr ? nullptr : b_->data; }
+  size_t size() const noexcept { return b_ == nullptr ? 0 : b_->size; }
+  bool empty() const noexcept { return b_ == nullptr; }
+  void clear() noexcept {
+    release(b_);
+    b_ = nullptr;
+  }
+
+  friend bool operator==(const Text& a, std::string_view b) noexcept { return a.view() == b; }
+  friend std::string operator+(const Text& a, std::string_view b) {
+    std::string out(a.view());
+    return out.append(b);
+  }
+  friend std::string operator+(std::string_view a, const Text& b) {
+    std::string out(a);
+    return out.append(b.view());
+  }
+  friend std::ostream& operator<<(std::ostream& os, const Text& t) { return os << t.view(); }
+
+ private:
+  // Bytes held in the block itself (after its header), adopted from a std::string, or a part of
+  // another text's bytes.
+  enum class Kind : uint8_t { Inline, Adopted, Part };
+  struct Block {
+    std::atomic<size_t> holders;
+    size_t size;
+    const char* data;
+    Kind kind;
+  };
+  struct AdoptedBlock;
+  struct PartBlock;
+
+  static void hold(Block* b) noexcept {
+    if (b != nullptr) b->holders.fetch_add(1, std::memory_order_relaxed);
+  }
+  static void release(Block* b) noexcept;
+
+  Block* b_ = nullptr;
+
+  friend class TextPool;
+};
+
+// JSON of text members, found by the member tables of the record writers.
+inline void AppendJSON(jsonw::Writer& w, const Text& text) { w.String(text.view()); }
+inline bool IsEmpty(const Text& text) { return text.empty(); }
+inline void AppendJSON(jsonw::Writer& w, const std::vector<Text>& texts) {
+  w.BeginArray();
+  for (const Text& t : texts) w.String(t.view());
+  w.EndArray();
+}
+
+/// One shared Text per distinct short value: `Get` hands out the Text stored for an equal value
+/// when there is one. Longer values (comments, expressions) are rarely repeated and are not
+/// pooled. The pool holds its texts until it is destroyed.
+class TextPool {
+ public:
+  /// Values longer than this get a Text of their own.
+  static constexpr size_t kMaxPooled = 64;
+
+  Text Get(std::string_view value);
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    Text text;  // empty: a free slot
+  };
+  void grow();
+
+  std::vector<Slot> slots_;  // open addressing, linear probing
+  size_t used_ = 0;
+  // The values met last, by hash: the few values a script repeats on every other line (types,
+  // character sets, databases) are found here without a probe into the big table.
+  static constexpr size_t kRecent = 64;
+  std::array<Slot, kRecent> recent_;
+};
+
+}  // namespace metadata
