@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace jsonw {
@@ -19,6 +20,20 @@ void AppendQuoted(std::string& out, std::string_view text);
 
 /// Appends the decimal form of `value`.
 void AppendInt(std::string& out, int64_t value);
+
+/// The text of a member key, made when the member table is compiled: `,"key":` (the comma
+/// left out where none is due), followed by the value the member has when empty, where that is
+/// known (`""`, `0`, `false`, `[]`), so that an empty member is written in one piece.
+struct KeyText {
+  static constexpr size_t kMaxKey = 40;
+  /// Every key is copied as this many bytes, the bytes past it then cut off again: a copy of
+  /// fixed size compiles to a few moves, one of varying size to a slow string instruction.
+  static constexpr size_t kCopied = 63;
+
+  char bytes[kCopied + 1] = {};
+  uint8_t size = 0;       // `,"key":`; 0 for a part written in place
+  uint8_t emptySize = 0;  // with the empty value; 0 where that is not known
+};
 
 /// Writes compact JSON into `out`, inserting "," between members and elements. Nesting needs
 /// no stack: after a key no separator is due, after any value or closed container one is.
@@ -56,7 +71,11 @@ class Writer {
   }
   void Bool(bool value) {
     separate();
-    out_.append(value ? std::string_view("true") : std::string_view("false"));
+    if (value) {
+      out_.append("true", 4);
+    } else {
+      out_.append("false", 5);
+    }
     needComma_ = true;
   }
   /// Inserts a value that is already JSON text, unchanged.
@@ -66,9 +85,26 @@ class Writer {
     needComma_ = true;
   }
 
+  /// Writes a key rendered in advance (see KeyText); the value follows with the next call.
+  void RenderedKey(const KeyText& key) {
+    appendRendered(key, key.size);
+    needComma_ = false;
+  }
+  /// Writes a key rendered in advance with the empty value of its member.
+  void RenderedEmptyMember(const KeyText& key) {
+    appendRendered(key, key.emptySize);
+    needComma_ = true;
+  }
+
   std::string& Out() { return out_; }
 
  private:
+  void appendRendered(const KeyText& key, size_t size) {
+    const size_t skip = needComma_ ? 0 : 1;
+    const size_t at = out_.size();
+    out_.append(key.bytes + skip, KeyText::kCopied);
+    out_.resize(at + size - skip);
+  }
   void separate() {
     if (needComma_) out_.push_back(',');
     needComma_ = false;
@@ -90,6 +126,8 @@ class Writer {
 // place, AppendMembers) for their own types in their own namespace; the member tables below
 // find them by argument-dependent lookup.
 inline void AppendJSON(Writer& w, const std::string& v) { w.String(v); }
+/// Any other text type that converts to std::string_view is written as a string.
+inline void AppendJSON(Writer& w, std::string_view v) { w.String(v); }
 inline void AppendJSON(Writer& w, int64_t v) { w.Int(v); }
 inline void AppendJSON(Writer& w, bool v) { w.Bool(v); }
 inline void AppendJSON(Writer& w, const std::vector<std::string>& v) {
@@ -100,6 +138,7 @@ inline void AppendJSON(Writer& w, const std::vector<std::string>& v) {
 
 /// Whether a member marked "omitted when empty" is left out: empty text, false, 0, no element.
 inline bool IsEmpty(const std::string& v) { return v.empty(); }
+inline bool IsEmpty(std::string_view v) { return v.empty(); }
 inline bool IsEmpty(int64_t v) { return v == 0; }
 inline bool IsEmpty(bool v) { return !v; }
 template <typename T>
@@ -111,23 +150,53 @@ bool IsEmpty(const std::vector<T>& v) {
 /// own members are written in its place, as members of the enclosing object.
 template <typename R>
 struct Member {
-  std::string_view key;
-  bool (*isEmpty)(const R&);  // set only for members omitted when empty
+  KeyText key;
+  // Set for members omitted when empty and for those whose empty value the key text holds.
+  bool (*isEmpty)(const R&);
   void (*write)(Writer&, const R&);
+  bool omitEmpty;
 };
 
 namespace detail {
-// Not constexpr: calling it while a member table is built stops the compilation.
+// Not constexpr: calling them while a member table is built stops the compilation.
 inline void keyNeedsEscape() {}
+inline void keyTooLong() {}
 
-/// Checks at compile time that a member key can be written without escapes.
-consteval std::string_view plainKey(std::string_view key) {
+/// The JSON of an empty value of type V, where this module writes V; empty otherwise.
+template <typename V>
+consteval std::string_view emptyJSON() {
+  if constexpr (std::is_same_v<V, bool>) {
+    return "false";
+  } else if constexpr (std::is_same_v<V, int64_t>) {
+    return "0";
+  } else if constexpr (std::is_same_v<V, std::vector<std::string>>) {
+    return "[]";
+  } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+    return "\"\"";
+  } else {
+    return {};
+  }
+}
+
+/// Renders `,"key":` and the empty value at compile time, checking that the key needs no escape.
+consteval KeyText renderKey(std::string_view key, std::string_view empty) {
+  if (key.empty() || key.size() > KeyText::kMaxKey) keyTooLong();
+  KeyText k;
+  size_t n = 0;
+  k.bytes[n++] = ',';
+  k.bytes[n++] = '"';
   for (char c : key) {
     if (c < 0x20 || c > 0x7E || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&') {
       keyNeedsEscape();
     }
+    k.bytes[n++] = c;
   }
-  return key;
+  k.bytes[n++] = '"';
+  k.bytes[n++] = ':';
+  k.size = static_cast<uint8_t>(n);
+  for (char c : empty) k.bytes[n++] = c;
+  k.emptySize = empty.empty() ? 0 : static_cast<uint8_t>(n);
+  return k;
 }
 
 template <typename P>
@@ -139,36 +208,45 @@ struct memberPointer<V R::*> {
 };
 template <auto M>
 using recordOf = typename memberPointer<decltype(M)>::Record;
+template <auto M>
+using valueOf = typename memberPointer<decltype(M)>::Value;
 }  // namespace detail
 
 /// A member always written under `key`.
 template <auto M>
 consteval Member<detail::recordOf<M>> Field(std::string_view key) {
   using R = detail::recordOf<M>;
-  return {detail::plainKey(key), nullptr, [](Writer& w, const R& r) { AppendJSON(w, r.*M); }};
+  constexpr std::string_view empty = detail::emptyJSON<detail::valueOf<M>>();
+  bool (*isEmpty)(const R&) = nullptr;
+  if constexpr (!empty.empty()) isEmpty = [](const R& r) { return IsEmpty(r.*M); };
+  return {detail::renderKey(key, empty), isEmpty,
+          [](Writer& w, const R& r) { AppendJSON(w, r.*M); }, false};
 }
 
 /// A member left out when its value is empty.
 template <auto M>
 consteval Member<detail::recordOf<M>> FieldOmitEmpty(std::string_view key) {
   using R = detail::recordOf<M>;
-  return {detail::plainKey(key), [](const R& r) { return IsEmpty(r.*M); },
-          [](Writer& w, const R& r) { AppendJSON(w, r.*M); }};
+  return {detail::renderKey(key, {}), [](const R& r) { return IsEmpty(r.*M); },
+          [](Writer& w, const R& r) { AppendJSON(w, r.*M); }, true};
 }
 
 /// A part whose members are written in place (its type provides AppendMembers).
 template <auto M>
 consteval Member<detail::recordOf<M>> Inline() {
   using R = detail::recordOf<M>;
-  return {{}, nullptr, [](Writer& w, const R& r) { AppendMembers(w, r.*M); }};
+  return {{}, nullptr, [](Writer& w, const R& r) { AppendMembers(w, r.*M); }, false};
 }
 
 /// Writes the members of `r` in table order, without the enclosing braces.
 template <typename R, size_t N>
 void WriteMembers(Writer& w, const R& r, const std::array<Member<R>, N>& members) {
   for (const Member<R>& m : members) {
-    if (m.isEmpty != nullptr && m.isEmpty(r)) continue;
-    if (!m.key.empty()) w.PlainKey(m.key);
+    if (m.isEmpty != nullptr && m.isEmpty(r)) {
+      if (!m.omitEmpty) w.RenderedEmptyMember(m.key);
+      continue;
+    }
+    if (m.key.size != 0) w.RenderedKey(m.key);
     m.write(w, r);
   }
 }

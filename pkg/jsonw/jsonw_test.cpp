@@ -49,19 +49,32 @@ TEST(AppendQuotedTest, Escapes) {
   }
 }
 
+// The texts below put specials on every side of the block edges of the scan (8 and 16 bytes,
+// the last block read back from the end of the text).
+constexpr std::pair<std::string_view, std::string_view> kSpecials[] = {
+    {"\"", R"(\")"},
+    {"\\", R"(\\)"},
+    {"\n", R"(\n)"},
+    {std::string_view("\0", 1), R"(\u0000)"},
+    {"\x1f", R"(\u001f)"},
+    {"<", R"(\u003c)"},
+    {">", R"(\u003e)"},
+    {"&", R"(\u0026)"},
+    {"\x7f", "\x7f"},
+    {" ", " "},
+    {"~", "~"},
+    {"é", "é"},
+    {"\u2028", R"(\u2028)"},
+    {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    {"\xff", R"(\ufffd)"},
+    {"\xE2\x80", R"(\ufffd\ufffd)"},
+};
+
 // Every special at every place of a longer plain text, so the fast path over blocks of plain
 // bytes must hand over exactly where the special begins.
 TEST(AppendQuotedTest, SpecialAtEveryPlace) {
-  const std::pair<std::string_view, std::string_view> specials[] = {
-      {"\"", R"(\")"},          {"\\", R"(\\)"},     {"\n", R"(\n)"},
-      {std::string_view("\0", 1), R"(\u0000)"},         {"\x1f", R"(\u001f)"},
-      {"<", R"(\u003c)"},        {">", R"(\u003e)"},   {"&", R"(\u0026)"},
-      {"\x7f", "\x7f"},           {" ", " "},            {"~", "~"},
-      {"é", "é"},                 {"\u2028", R"(\u2028)"}, {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"\xff", R"(\ufffd)"},      {"\xE2\x80", R"(\ufffd\ufffd)"},
-  };
-  for (const auto& [special, escaped] : specials) {
-    for (size_t len = 0; len <= 20; ++len) {
+  for (const auto& [special, escaped] : kSpecials) {
+    for (size_t len = 0; len <= 40; ++len) {
       for (size_t at = 0; at <= len; ++at) {
         std::string in(at, 'a');
         in.append(special).append(len - at, 'b');
@@ -73,10 +86,72 @@ TEST(AppendQuotedTest, SpecialAtEveryPlace) {
   }
 }
 
+// Two specials: the scan goes on after the first, and a last block read back from the end of
+// the text overlaps bytes already passed, the first special among them.
+TEST(AppendQuotedTest, TwoSpecialsAtEveryPlace) {
+  for (const auto& [first, firstEscaped] : kSpecials) {
+    for (const auto& [second, secondEscaped] : kSpecials) {
+      for (size_t len = 0; len <= 34; ++len) {
+        for (size_t at1 = 0; at1 <= len; ++at1) {
+          for (size_t at2 = at1; at2 <= len; ++at2) {
+            std::string in(at1, 'a');
+            in.append(first).append(at2 - at1, 'b').append(second).append(len - at2, 'c');
+            std::string want(1, '"');
+            want.append(at1, 'a').append(firstEscaped).append(at2 - at1, 'b');
+            want.append(secondEscaped).append(len - at2, 'c').push_back('"');
+            ASSERT_EQ(jsonQuoted(in), want) << ::testing::PrintToString(in);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A long text whose bytes before and after the special (across the block edges) must be copied
+// as they are, in texts that are not made of one repeated letter.
+TEST(AppendQuotedTest, BlockEdges) {
+  const std::string_view plain = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  struct Case {
+    size_t at;
+    std::string_view special;
+    std::string_view escaped;
+  };
+  const Case cases[] = {
+      {0, "\"", R"(\")"},
+      {7, "\n", R"(\n)"},
+      {8, "&", R"(\u0026)"},
+      {15, "\x1f", R"(\u001f)"},
+      {16, "\\", R"(\\)"},
+      {31, ">", R"(\u003e)"},
+      {32, "<", R"(\u003c)"},
+      {15, "\xC5\xBE", "\xC5\xBE"},                        // a letter across the edge
+      {14, "\xE2\x80\xA8", R"(\u2028)"},                    // U+2028 across the edge
+      {15, "\xE2\x80\xA9", R"(\u2029)"},
+      {15, "\xF0\x9F\x98", R"(\ufffd\ufffd\ufffd)"},       // cut short at the edge
+      {16, "\xC5", R"(\ufffd)"},
+      {61, "\xE2\x80", R"(\ufffd\ufffd)"},                  // cut short by the end
+  };
+  for (const Case& c : cases) {
+    std::string in(plain.substr(0, c.at));
+    in.append(c.special).append(plain.substr(c.at));
+    std::string want = "\"";
+    want.append(plain.substr(0, c.at)).append(c.escaped).append(plain.substr(c.at)) += '"';
+    EXPECT_EQ(jsonQuoted(in), want) << ::testing::PrintToString(in);
+    // The same cut off right after the special: the text ends inside the last block.
+    in.resize(c.at + c.special.size());
+    want.resize(1 + c.at + c.escaped.size());
+    want += '"';
+    EXPECT_EQ(jsonQuoted(in), want) << ::testing::PrintToString(in);
+  }
+}
+
 TEST(AppendIntTest, Decimal) {
   const std::pair<int64_t, std::string_view> cases[] = {
       {0, "0"},
       {7, "7"},
+      {9, "9"},
+      {10, "10"},
+      {-1, "-1"},
       {-42, "-42"},
       {std::numeric_limits<int64_t>::max(), "9223372036854775807"},
       {std::numeric_limits<int64_t>::min(), "-9223372036854775808"},
@@ -113,6 +188,17 @@ TEST(WriterTest, SeparatorsAcrossNesting) {
   EXPECT_EQ(out, R"([{},{"a":1,"b":["x",true,[],{"k":null}],"c\u003c":false},-3])");
 }
 
+// A text type of a record module: written as a string because it converts to one.
+class Label {
+ public:
+  Label() = default;
+  explicit Label(std::string_view text) : text_(text) {}
+  operator std::string_view() const { return text_; }  // NOLINT(google-explicit-constructor)
+
+ private:
+  std::string text_;
+};
+
 struct Inner {
   std::string Note;
   int64_t Count = 0;
@@ -123,6 +209,8 @@ struct Outer {
   Inner Part;
   std::vector<std::string> Items;
   int64_t Size = 0;
+  bool Ready = false;
+  Label Title;
 };
 
 constexpr std::array kInnerMembers = {
@@ -132,18 +220,29 @@ constexpr std::array kInnerMembers = {
 void AppendMembers(Writer& w, const Inner& in) { WriteMembers(w, in, kInnerMembers); }
 
 constexpr std::array kOuterMembers = {
-    Field<&Outer::Name>("name"),          FieldOmitEmpty<&Outer::Flag>("flag"),
-    Inline<&Outer::Part>(),               FieldOmitEmpty<&Outer::Items>("items"),
-    FieldOmitEmpty<&Outer::Size>("size"), Field<&Outer::Items>("all_items"),
+    Field<&Outer::Name>("name"),
+    FieldOmitEmpty<&Outer::Flag>("flag"),
+    Inline<&Outer::Part>(),
+    FieldOmitEmpty<&Outer::Items>("items"),
+    FieldOmitEmpty<&Outer::Size>("size"),
+    Field<&Outer::Items>("all_items"),
+    Field<&Outer::Ready>("a_key_of_the_longest_length_allowed_40ch"),
+    Field<&Outer::Title>("title"),
 };
 
+// Empty members are written from text made with the table; the rest value by value.
 TEST(MemberTableTest, OrderOmissionAndInlinedParts) {
   const Outer empty;
-  const Outer full{"n", true, Inner{"hi", 2}, {"a", "b"}, -1};
+  const Outer full{"n", true, Inner{"hi", 2}, {"a", "b"}, -1, true, Label("<T>")};
+  const Outer mixed{"", false, Inner{"x\"y", 0}, {}, 0, false, Label("\xC3\xA9")};
   const std::pair<const Outer*, std::string_view> cases[] = {
-      {&empty, R"({"name":"","count":0,"all_items":[]})"},
+      {&empty,
+       R"({"name":"","count":0,"all_items":[],"a_key_of_the_longest_length_allowed_40ch":false,"title":""})"},
       {&full,
-       R"({"name":"n","flag":true,"note":"hi","count":2,"items":["a","b"],"size":-1,"all_items":["a","b"]})"},
+       R"({"name":"n","flag":true,"note":"hi","count":2,"items":["a","b"],"size":-1,"all_items":["a","b"],"a_key_of_the_longest_length_allowed_40ch":true,"title":"\u003cT\u003e"})"},
+      {&mixed,
+       "{\"name\":\"\",\"note\":\"x\\\"y\",\"count\":0,\"all_items\":[],"
+       "\"a_key_of_the_longest_length_allowed_40ch\":false,\"title\":\"\xC3\xA9\"}"},
   };
   for (const auto& [in, want] : cases) {
     std::string out;
@@ -151,6 +250,20 @@ TEST(MemberTableTest, OrderOmissionAndInlinedParts) {
     WriteObject(w, *in, kOuterMembers);
     EXPECT_EQ(out, want);
   }
+}
+
+// A record whose first members are left out: no separator before the first one written, and
+// records as elements of an array.
+TEST(MemberTableTest, FirstMembersOmitted) {
+  std::string out;
+  Writer w(out);
+  w.BeginArray();
+  WriteObject(w, Inner{}, kInnerMembers);
+  WriteObject(w, Inner{"n", 5}, kInnerMembers);
+  w.BeginObject();
+  w.EndObject();
+  w.EndArray();
+  EXPECT_EQ(out, R"([{"count":0},{"note":"n","count":5},{}])");
 }
 
 }  // namespace

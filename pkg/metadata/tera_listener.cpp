@@ -93,7 +93,7 @@ bool namesCreatedTable(grammar::Context name) {
 
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
   if (ctx == kCtxCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = texts_.Get(node.GetText());
+    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = texts_.Get(node.GetText(scratch_));
   } else if (ctx == kCtxDatabase) {
     defaultDatabase = node.GetText();
   } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment || ctx == kCtxCollectStats) {
@@ -120,7 +120,7 @@ void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
     addError(ombrix::Errorf(kErrCtxSetMultiset, ctx, filename));
     return;
   }
-  if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText());
+  if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterTable_kind_volatile(grammar::Table_kind_volatileContext) {

@@ -143,6 +143,8 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   std::unordered_map<std::string, Table*> tablesByName_;
   /// One stored text per repeated value of the script (types, names, databases, comments).
   TextPool texts_;
+  /// Room for node texts that are not one stretch of the script.
+  std::string scratch_;
 };
 
 /// `txt` when `delimiter` is empty or absent; "" when `txt` begins with it; otherwise the part

@@ -80,7 +80,7 @@ void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
   } else if (ctx == kCtxIndexPartition) {
     // A column of the partition clause; VisitTerminal collects its token.
   } else if (ctx == kCtxCreate) {
-    parsedColumn->Name = texts_.Get(node.GetText());
+    parsedColumn->Name = texts_.Get(node.GetText(scratch_));
   } else {
     addError(ombrix::Errorf(kErrCtxColumnName, ctx, filename));
   }
@@ -91,7 +91,7 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxDataTypeSimple, ctx, filename), ""));
     return;
   }
-  std::string type = upperType(node.GetText());
+  std::string type = upperType(node.GetText(scratch_));
   restoreTimeZone(type);
   std::string base(trimSpace(leftOf(type, "(")));
   base += rightOfOrEmpty(type, ")");
@@ -104,7 +104,7 @@ void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_ba
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCharacterDataType, ctx, filename), ""));
     return;
   }
-  parsedColumn->DataType = texts_.Get(node.GetText());
+  parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
   parsedColumn->DataTypeBase = texts_.Get(trimSpace(leftOf(parsedColumn->DataType, "(")));
 }
 
@@ -113,7 +113,7 @@ void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext 
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxClobDataType, ctx, filename), ""));
     return;
   }
-  parsedColumn->DataType = texts_.Get(node.GetText());
+  parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
@@ -141,7 +141,7 @@ void teraListener::EnterScale(grammar::ScaleContext node) {
     return;
   }
   int64_t value = 0;
-  if (ombrix::Error e = strconv::Atoi(node.GetText(), value)) {
+  if (ombrix::Error e = strconv::Atoi(node.GetText(scratch_), value)) {
     addError(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
     return;
   }
@@ -154,7 +154,7 @@ void teraListener::EnterPrecision(grammar::PrecisionContext node) {
     return;
   }
   int64_t value = 0;
-  if (ombrix::Error e = strconv::Atoi(node.GetText(), value)) {
+  if (ombrix::Error e = strconv::Atoi(node.GetText(scratch_), value)) {
     addError(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
     return;
   }
@@ -171,7 +171,7 @@ void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
 
 void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
   if (ctx != kCtxCreate) addError(ombrix::Errorf(kErrCtxServerCharacterSet, ctx, filename));
-  parsedColumn->CharacterSet = texts_.Get(node.GetText());
+  parsedColumn->CharacterSet = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
@@ -179,20 +179,20 @@ void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCasespecific, ctx, filename), ""));
   }
   // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
-  const std::string text = upperType(node.GetText());
+  const std::string text = upperType(node.GetText(scratch_));
   if (text.size() >= 4 && text.starts_with("CASE")) parsedColumn->CaseSpecific = true;
 }
 
 void teraListener::EnterCompression_val(grammar::Compression_valContext node) {
-  parsedColumn->Compress = texts_.Get(node.GetText());
+  parsedColumn->Compress = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterPeriod_from(grammar::Period_fromContext node) {
-  parsedColumn->DerivedFrom = texts_.Get(node.GetText());
+  parsedColumn->DerivedFrom = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterPeriod_to(grammar::Period_toContext node) {
-  parsedColumn->DerivedTo = texts_.Get(node.GetText());
+  parsedColumn->DerivedTo = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterDerived_transactiontime(grammar::Derived_transactiontimeContext) {

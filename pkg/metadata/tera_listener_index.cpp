@@ -26,7 +26,7 @@ void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext no
 void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
   // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
   if (ctx != kCtxPrimaryIndex || parsedTable == nullptr) return;
-  std::string name = node.GetText();
+  const std::string_view name = node.GetText(scratch_);
   if (parsedTable->PIIsUPI) {
     // UNIQUE comes before the column list, and the columns before the indexes.
     auto [column, findErr] = parsedTable->FindColumn(name);

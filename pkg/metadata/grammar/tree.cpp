@@ -94,6 +94,30 @@ std::string Tree::Text(int32_t index) const {
   return text;
 }
 
+std::string_view Tree::TextView(int32_t index, std::string& scratch) const {
+  const Node& n = node(index);
+  if (n.kind != NodeKind::kRule) return LeafText(index);
+  std::string_view joined;
+  bool inScratch = false;
+  for (int32_t i = index + 1; i < n.end; ++i) {
+    if (nodes_[static_cast<size_t>(i)].kind == NodeKind::kRule) continue;
+    const std::string_view leaf = LeafText(i);
+    if (leaf.empty()) continue;
+    if (joined.empty()) {
+      joined = leaf;
+    } else if (!inScratch && joined.data() + joined.size() == leaf.data()) {
+      joined = std::string_view(joined.data(), joined.size() + leaf.size());
+    } else {
+      if (!inScratch) {
+        scratch.assign(joined);
+        inScratch = true;
+      }
+      scratch.append(leaf);
+    }
+  }
+  return inScratch ? std::string_view(scratch) : joined;
+}
+
 int64_t Tree::StartIndex(int32_t index) const {
   const Node& n = node(index);
   if (n.kind != NodeKind::kRule) return TokenOf(index).start;

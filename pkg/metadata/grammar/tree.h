@@ -87,6 +87,9 @@ class Tree {
   std::string_view LeafText(int32_t index) const;
   /// The texts of all leaves below the node joined with nothing between them; a leaf's own text.
   std::string Text(int32_t index) const;
+  /// The same text without a copy where the leaves stand side by side in the source (a name, a
+  /// type written without spaces); otherwise built in `scratch`. Valid until `scratch` changes.
+  std::string_view TextView(int32_t index, std::string& scratch) const;
   /// Code-point index of the node's first character; -1 where there is none.
   int64_t StartIndex(int32_t index) const;
   /// Code-point index of the node's last character (inclusive); -1 where there is none.
@@ -125,6 +128,7 @@ class Context {
   Rule rule() const { return node().rule; }
 
   std::string GetText() const { return tree_->Text(index_); }
+  std::string_view GetText(std::string& scratch) const { return tree_->TextView(index_, scratch); }
   int64_t StartIndex() const { return tree_->StartIndex(index_); }
   int64_t StopIndex() const { return tree_->StopIndex(index_); }
   /// The rule's first token, or the leaf's own token.

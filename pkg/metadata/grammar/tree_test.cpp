@@ -112,8 +112,19 @@ TEST(Tree, TextsPositionsAndNavigation) {
   EXPECT_FALSE(timestamp.Terminal(KW_WITH, 1));
   EXPECT_FALSE(column.Parent());
 
+  // Without a copy where the leaves stand side by side in the source, else joined in scratch.
+  std::string scratch;
+  const std::string_view scaleText =
+      timestamp.Child(Rule::Raw_scale).Child(Rule::Scale).GetText(scratch);
+  EXPECT_EQ(scaleText, "6");
+  EXPECT_EQ(scaleText.data(), kColumn.data() + kColumn.find('6'));
+  EXPECT_EQ(timestamp.Child(Rule::Raw_scale).GetText(scratch), "(6)");
+  EXPECT_EQ(type.GetText(scratch), "TIMESTAMP(6)WITHTIMEZONE");
+  EXPECT_EQ(column.GetText(scratch), "xTIMESTAMP(6)WITHTIMEZONE");
+
   Context attributes = column.Child(Rule::Column_attributes);
   ASSERT_TRUE(attributes);
+  EXPECT_EQ(attributes.GetText(scratch), "");
   EXPECT_EQ(attributes.ChildCount(), 0);
   EXPECT_EQ(attributes.GetText(), "");
   EXPECT_EQ(attributes.GetStart().type, kEOF);
@@ -140,6 +151,8 @@ TEST(Tree, ErrorNodesKeepTheirTexts) {
   EXPECT_EQ(DumpTree(tree), "(index_column_list ( (index_column a) !b !<missing ')'>)");
   EXPECT_EQ(DumpTree(tree, false), "(index_column_list ( (index_column a) b <missing ')'>)");
   EXPECT_EQ(tree.Root().GetText(), "(ab<missing ')'>");
+  std::string scratch;
+  EXPECT_EQ(tree.Root().GetText(scratch), "(ab<missing ')'>");
   Context conjured = tree.Root().Child(3);
   EXPECT_TRUE(conjured.IsError());
   EXPECT_EQ(conjured.GetSymbol().type, RPAREN);
