@@ -1,10 +1,15 @@
 #include "pkg/metadata/grammar/fast_parser.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,86 @@ size_t cappedReservation(size_t estimate) {
   return std::min(estimate, kMaxReservedBytes / sizeof(T));
 }
 
+// Walks batches of statements on a thread of its own while the parser reads the next ones. The
+// parser hands a batch over (HandOver) once the one before was taken; the walker takes it and
+// walks it, so at most one batch waits while one is walked. The listener is touched only by the
+// walking thread from Start to Finish. A listener exception ends the walk (the batches that follow
+// are taken and dropped); it is kept for Finish.
+class WalkAhead {
+ public:
+  explicit WalkAhead(TeradataStatementListener& walker) : walker_(walker) {}
+  WalkAhead(const WalkAhead&) = delete;
+  WalkAhead& operator=(const WalkAhead&) = delete;
+  ~WalkAhead() { stop(); }
+
+  /// Starts the walking thread; false when the system has none to give.
+  bool Start() {
+    try {
+      thread_ = std::thread([this] { run(); });
+      return true;
+    } catch (const std::system_error&) {
+      return false;
+    }
+  }
+
+  /// Hands the statements of `tree` (all nodes after the root) over to be walked; `tree` keeps
+  /// its root and the tokens from `firstKeptToken` on.
+  void HandOver(Tree& tree, int32_t firstKeptToken) {
+    std::unique_lock<std::mutex> lock(mu_);
+    taken_.wait(lock, [this] { return !pending_; });
+    tree.HandOver(waiting_, firstKeptToken);
+    pending_ = true;
+    given_.notify_one();
+  }
+
+  /// Waits until everything handed over was walked and ends the thread; what the listener threw.
+  std::exception_ptr Finish() {
+    stop();
+    return failure_;
+  }
+
+ private:
+  void run() {
+    Tree batch(std::string_view(), {});
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        given_.wait(lock, [this] { return pending_ || ending_; });
+        if (!pending_) return;
+        std::swap(batch, waiting_);
+        pending_ = false;
+        taken_.notify_one();
+      }
+      if (failure_) continue;
+      try {
+        WalkRange(batch, walker_, 1, batch.size());
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+    }
+  }
+
+  void stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      ending_ = true;
+    }
+    given_.notify_one();
+    thread_.join();
+  }
+
+  TeradataStatementListener& walker_;
+  std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable given_;  // a batch is waiting, or the end has come
+  std::condition_variable taken_;  // the waiting batch was taken
+  Tree waiting_{std::string_view(), {}};
+  bool pending_ = false;
+  bool ending_ = false;
+  std::exception_ptr failure_;  // written and read by the walking thread until it ended
+};
+
 // One parse over the tokens. Each rule function returns false at the first token that fits
 // nothing; the tree is then abandoned. Choices follow the generated parser's predictions: one
 // token where its decision is LL(1), more where its adaptive prediction looks further, and the
@@ -37,9 +122,17 @@ class Parser {
  public:
   // Tokens of the default channel are read from the lexer as the parse needs them and appended
   // to the tree. With `stream`, each statement is forgotten once read, after `walker` (if any)
-  // has walked it; an exception of the walker is kept and ends the walk, never the parse.
-  Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker)
-      : tree_(tree), lexer_(source), stream_(stream), walker_(walker) {
+  // has walked it; an exception of the walker is kept and ends the walk, never the parse. With
+  // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
+  // walked there.
+  Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker,
+         WalkAhead* ahead = nullptr, int32_t batchNodes = 0)
+      : tree_(tree),
+        lexer_(source),
+        stream_(stream),
+        walker_(walker),
+        ahead_(ahead),
+        batchNodes_(batchNodes) {
     lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
     ensure(0);
   }
@@ -174,6 +267,8 @@ class Parser {
   Lexer lexer_;
   const bool stream_;
   TeradataStatementListener* walker_;
+  WalkAhead* ahead_;
+  const int32_t batchNodes_;
   std::exception_ptr walkFailure_;
   bool lexFailed_ = false;
   bool eof_ = false;   // the end-of-input token (or a lexer error standing for it) is read
@@ -222,6 +317,7 @@ void Parser::fill(int32_t i) {
 bool Parser::Program() {
   open(Rule::Program);
   notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
+  if (walker_ == nullptr) ahead_ = nullptr;
   do {
     bool ok;
     switch (la1()) {
@@ -236,14 +332,23 @@ bool Parser::Program() {
     }
     if (!ok) return false;
     if (la1() == SEMICOLON) terminal();
-    if (stream_) {
+    // The token before the next statement stays: the root's last token may be that one.
+    if (ahead_ != nullptr) {
+      if (tree_.size() >= batchNodes_) ahead_->HandOver(tree_, pos_ - 1);
+    } else if (stream_) {
       notify([&](TeradataStatementListener& walker) {
         WalkRange(tree_, walker, 1, tree_.size());
       });
-      // The token before the next statement stays: the root's last token may be that one.
       tree_.ForgetBefore(1, pos_ - 1);
     }
   } while (isStatementStart(la1()));
+  if (ahead_ != nullptr) {
+    if (tree_.size() > 1) ahead_->HandOver(tree_, pos_ - 1);
+    if (std::exception_ptr failure = ahead_->Finish()) {
+      walkFailure_ = failure;
+      walker_ = nullptr;
+    }
+  }
   close();
   notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
   return true;
@@ -1411,12 +1516,19 @@ FastParse FastParser::Parse() {
   return result;
 }
 
-FastStream FastParser::ParseStatements(TeradataStatementListener* listener) {
+FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options) {
   FastStream result;
   Tree tree(source_, {});
-  Parser parser(tree, source_, true, listener);
+  std::unique_ptr<WalkAhead> ahead;
+  if (listener != nullptr && source_.size() >= options.walkAheadFrom) {
+    ahead = std::make_unique<WalkAhead>(*listener);
+    if (!ahead->Start()) ahead.reset();
+  }
+  Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1));
   bool parsed = parser.Program() && parser.furthest() < parser.firstError();
+  // A parse given up on ends the walk too: what was handed over is walked before this returns.
   result.walkFailure = parser.walkFailure();
+  if (ahead && !result.walkFailure) result.walkFailure = ahead->Finish();
   if (!parsed) return result;
   result.ok = true;
   result.stopToken = tree.token(parser.position());

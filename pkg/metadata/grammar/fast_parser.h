@@ -4,6 +4,8 @@
 // that the diagnostic parse can report the script's errors and recover.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -24,6 +26,15 @@ struct FastParse {
   /// end-of-input token when it read everything). Set when ok.
   bool stoppedEarly = false;
   Token stopToken;
+};
+
+/// How a statement-by-statement parse walks what it read. A script of at least `walkAheadFrom`
+/// bytes is walked on a second thread, in batches of about `batchNodes` nodes, while the parse
+/// reads on; a smaller one on the parsing thread, statement by statement. The listener sees the
+/// same events in the same order either way, from one thread at a time.
+struct WalkOptions {
+  size_t walkAheadFrom = size_t{1} << 20;
+  int32_t batchNodes = 1 << 14;
 };
 
 /// The outcome of a statement-by-statement parse: as FastParse, without the tree.
@@ -51,12 +62,13 @@ class FastParser {
   /// memory needed does not grow with the script. With a listener, each statement is walked as
   /// soon as it is read, with the events a walk of Parse's tree gives. The root is entered before
   /// the first statement is read, so its last token is not known then (GetStop gives its first),
-  /// and it has no children while statements are walked; it is left after the last one. So a
+  /// and its children are not all there while statements are walked; it is left after the last
+  /// one, on the calling thread. So a
   /// listener sees a script's statements before the parse knows whether the script parses to its
   /// end: when `ok` comes back false, what it built is to be thrown away. An exception of the
   /// listener does not end the parse: it is kept in `walkFailure`, the listener is not called
   /// again, and the parse reads on, so that `ok` still tells whether the whole script parses.
-  FastStream ParseStatements(TeradataStatementListener* listener);
+  FastStream ParseStatements(TeradataStatementListener* listener, WalkOptions options = {});
 
  private:
   std::string_view source_;

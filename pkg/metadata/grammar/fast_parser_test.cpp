@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -294,12 +298,16 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
     ASSERT_TRUE(whole.ok) << script;
     RecordingListener expected;
     Walk(whole.tree, expected);
-    RecordingListener streamed;
-    FastStream stream = FastParser(script).ParseStatements(&streamed);
-    ASSERT_TRUE(stream.ok) << script;
-    EXPECT_EQ(stream.stoppedEarly, whole.stoppedEarly) << script;
-    EXPECT_EQ(stream.stopToken.index, whole.stopToken.index) << script;
-    EXPECT_EQ(streamed.events, expected.events) << script;
+    // Walked on the parsing thread, and on a second thread in batches of one statement or more.
+    for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12}}) {
+      SCOPED_TRACE(options.batchNodes);
+      RecordingListener streamed;
+      FastStream stream = FastParser(script).ParseStatements(&streamed, options);
+      ASSERT_TRUE(stream.ok) << script;
+      EXPECT_EQ(stream.stoppedEarly, whole.stoppedEarly) << script;
+      EXPECT_EQ(stream.stopToken.index, whole.stopToken.index) << script;
+      EXPECT_EQ(streamed.events, expected.events) << script;
+    }
     EXPECT_TRUE(FastParser(script).ParseStatements(nullptr).ok) << script;
   }
   // Scripts the whole-tree parse gives up on, including after complete statements.
@@ -314,6 +322,31 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
     ASSERT_FALSE(FastParser(script).Parse().ok) << script;
     EXPECT_FALSE(FastParser(script).ParseStatements(nullptr).ok) << script;
   }
+}
+
+// Real scripts walked ahead on a second thread, in batches small and large, give the events of
+// the walk on the parsing thread.
+TEST(FastParser, RealScriptsWalkAheadAlike) {
+  namespace fs = std::filesystem;
+  const fs::path dir = "../shared/corpus/real";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << dir << " not found";
+  int walked = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".sql") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string script = buffer.str();
+    RecordingListener here;
+    if (!FastParser(script).ParseStatements(&here).ok) continue;
+    for (WalkOptions options : {WalkOptions{0, 1}, WalkOptions{0, 500}}) {
+      RecordingListener ahead;
+      ASSERT_TRUE(FastParser(script).ParseStatements(&ahead, options).ok) << entry.path();
+      EXPECT_EQ(ahead.events, here.events) << entry.path() << " batch " << options.batchNodes;
+    }
+    ++walked;
+  }
+  EXPECT_GT(walked, 0);
 }
 
 // A listener that throws once it has entered `failAt` rules (0: never), or when it leaves the
@@ -365,27 +398,32 @@ TEST(FastParser, ListenerFailureEndsTheWalkNotTheParse) {
       {"DATABASE a; CREATE TABLE t (a INT COMPRESS ((1))", 2, false},
   };
   for (const FailCase& c : cases) {
-    SCOPED_TRACE(c.script);
-    FastStream plain = FastParser(c.script).ParseStatements(nullptr);
-    RecordingListener whole;
-    FastParser(c.script).ParseStatements(&whole);
-    FailingListener failing(c.failAt, c.failOnExit);
-    FastStream stream = FastParser(c.script).ParseStatements(&failing);
-    EXPECT_EQ(stream.ok, plain.ok);
-    EXPECT_EQ(stream.stoppedEarly, plain.stoppedEarly);
-    EXPECT_EQ(stream.stopToken.index, plain.stopToken.index);
-    // Leaving the root, the walk calls ExitProgram before ExitEveryRule.
-    EXPECT_EQ(failing.events, c.failOnExit
-                                  ? whole.events.substr(0, whole.events.rfind("exit program"))
-                                  : throughEnter(whole.events, c.failAt));
-    ASSERT_TRUE(stream.walkFailure);
-    EXPECT_FALSE(plain.walkFailure);
-    try {
-      std::rethrow_exception(stream.walkFailure);
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "listener broke");
-    } catch (int e) {
-      EXPECT_EQ(e, 7);
+    for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12}}) {
+      SCOPED_TRACE(std::string(c.script) + " / batch " + std::to_string(options.batchNodes));
+      FastStream plain = FastParser(c.script).ParseStatements(nullptr);
+      RecordingListener whole;
+      FastParser(c.script).ParseStatements(&whole);
+      FailingListener failing(c.failAt, c.failOnExit);
+      FastStream stream = FastParser(c.script).ParseStatements(&failing, options);
+      EXPECT_EQ(stream.ok, plain.ok);
+      EXPECT_EQ(stream.stoppedEarly, plain.stoppedEarly);
+      EXPECT_EQ(stream.stopToken.index, plain.stopToken.index);
+      EXPECT_FALSE(plain.walkFailure);
+      // Walking ahead, a parse given up on may leave the statements read last unwalked: the
+      // walk of a script that does not parse is thrown away.
+      if (!stream.ok && options.walkAheadFrom == 0) continue;
+      // Leaving the root, the walk calls ExitProgram before ExitEveryRule.
+      EXPECT_EQ(failing.events, c.failOnExit
+                                    ? whole.events.substr(0, whole.events.rfind("exit program"))
+                                    : throughEnter(whole.events, c.failAt));
+      ASSERT_TRUE(stream.walkFailure);
+      try {
+        std::rethrow_exception(stream.walkFailure);
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "listener broke");
+      } catch (int e) {
+        EXPECT_EQ(e, 7);
+      }
     }
   }
 }

@@ -67,6 +67,29 @@ void Tree::ForgetBefore(int32_t keepNodes, int32_t firstKeptToken) {
   tokenBase_ += static_cast<int32_t>(drop);
 }
 
+void Tree::HandOver(Tree& to, int32_t firstKeptToken) {
+  to.source_ = source_;
+  to.tokenBase_ = tokenBase_;
+  to.firstToken_ = firstToken_;
+  std::swap(nodes_, to.nodes_);
+  std::swap(tokens_, to.tokens_);
+  std::swap(conjured_, to.conjured_);
+  std::swap(conjuredText_, to.conjuredText_);
+  conjured_.clear();
+  conjuredText_.clear();
+  nodes_.clear();
+  if (!to.nodes_.empty()) nodes_.push_back(to.nodes_.front());
+  tokens_.clear();
+  if (firstKeptToken <= tokenBase_) {
+    tokens_.assign(to.tokens_.begin(), to.tokens_.end());
+    return;
+  }
+  if (tokenBase_ == 0 && !to.tokens_.empty()) firstToken_ = to.tokens_.front();
+  const auto drop = std::min(static_cast<size_t>(firstKeptToken - tokenBase_), to.tokens_.size());
+  tokens_.assign(to.tokens_.begin() + static_cast<std::ptrdiff_t>(drop), to.tokens_.end());
+  tokenBase_ += static_cast<int32_t>(drop);
+}
+
 Context Tree::Root() const { return Context(this, 0); }
 
 Context Tree::At(int32_t index) const { return Context(this, index); }

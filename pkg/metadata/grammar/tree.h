@@ -75,6 +75,10 @@ class Tree {
   int32_t tokenEnd() const { return tokenBase_ + static_cast<int32_t>(tokens_.size()); }
   /// Keeps the first `keepNodes` nodes and the tokens from `firstKeptToken` on.
   void ForgetBefore(int32_t keepNodes, int32_t firstKeptToken);
+  /// Gives `to` this tree as it is (whatever `to` held is dropped, its storage reused here) and
+  /// keeps the root and the tokens from `firstKeptToken` on, as ForgetBefore(1, ...) would: a
+  /// streaming parser hands read statements to another thread to walk without copying them.
+  void HandOver(Tree& to, int32_t firstKeptToken);
   std::string_view source() const { return source_; }
 
   /// The root of the tree (node 0); only meaningful when the tree is not empty.
