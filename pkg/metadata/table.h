@@ -110,20 +110,33 @@ struct Table {
   /// The first column whose Name equals `name` under simple Unicode case folding, or
   /// nullptr and the error "failed to find column in table" (annotated with db, tab, col).
   std::pair<Column*, ombrix::Error> FindColumn(std::string_view name);
+  /// The first column whose Name equals `name` under simple Unicode case folding, or nullptr.
+  /// A table of many columns keeps an index of their names, so that a script commenting on each
+  /// column of a wide table stays linear; it follows columns appended to the list, and expects
+  /// a column's name not to change once the column is in the list.
+  Column* lookupColumn(std::string_view name) const;
 
   // Extension pairs (extensions_table.cpp).
   /// Records one pair of an annotation in AllExtensions, texts as written (key with its "+",
   /// value with its quotes), and routes it to a column, the phone map, the rules or the table.
   ombrix::Error extendKeyVal(std::string_view keyText, std::string_view valueText);
+
+ private:
+  struct ColumnIndex;
+  mutable std::shared_ptr<ColumnIndex> columnIndex_;  // built by lookupColumn when worth it
 };
 
 using TableList = std::vector<std::unique_ptr<Table>>;
 
 /// The tool's output: the tables as one compact JSON array ("[]" for none), without line end.
 std::string TablesJSON(const TableList& tables);
-/// The same text handed to `sink` in pieces of a few hundred KB, so that a big result is
-/// written out without first being built whole in memory.
+/// The same text handed to `sink` in batches of about kJSONBatchBytes (a table bigger than that
+/// is a batch of its own), so that a big result is written out without first being built whole
+/// in memory. From two batches on, a second thread formats every other batch; `sink` is called
+/// on the calling thread only, in order. When `sink` throws, the second thread is stopped and
+/// joined before the exception leaves.
 void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink);
+inline constexpr size_t kJSONBatchBytes = size_t{1} << 19;
 
 /// Writes one table's JSON object.
 void AppendJSON(jsonw::Writer& w, const Table& table);

@@ -174,11 +174,7 @@ Table* teraListener::findTableByName(std::string_view name) const {
 }
 
 Column* teraListener::findColumnByName(const Table* table, std::string_view name) {
-  if (table == nullptr) return nullptr;
-  for (const auto& column : table->Columns) {
-    if (column && EqualFold(column->Name, name)) return column.get();
-  }
-  return nullptr;
+  return table == nullptr ? nullptr : table->lookupColumn(name);
 }
 
 // ---- Text helpers ----

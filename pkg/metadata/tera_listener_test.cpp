@@ -225,6 +225,32 @@ TEST(TeraListener, Statements) {
   }
 }
 
+// A wide table (its columns found through an index of their names) takes comments as a narrow
+// one does: names compared without regard to case, the first of two equal names, none for an
+// unknown name, and columns of a later statement found too.
+TEST(TeraListener, CommentsOnWideTables) {
+  std::string columns;
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = std::string("C").append(std::to_string(i));
+    columns.append(name).append(" INT, ");
+    expected.append(name).append(i == 5 ? "='five'" : i == 39 ? "='last'" : "").append(",");
+  }
+  const std::string script = "CREATE TABLE W (" + columns +
+                             "c5 INT, Mixed_Case INT); COMMENT ON COLUMN w.c39 IS 'last'; "
+                             "COMMENT ON COLUMN W.c5 IS 'five'; COMMENT ON COLUMN W.mIXED_case IS 'm'; "
+                             "COMMENT ON COLUMN W.C40 IS 'none'; CREATE TABLE W2 (" + columns +
+                             "Z INT); COMMENT ON COLUMN W2.z IS 'z'";
+  auto run = walk(script);
+  ASSERT_EQ(run->syntaxErrors, "");
+  ASSERT_EQ(run->listener->tables.size(), 2u);
+  EXPECT_EQ(dumpTable(*run->listener->tables[0]), ".W (" + expected + "c5,Mixed_Case='m')");
+  const Table& second = *run->listener->tables[1];
+  EXPECT_EQ(second.Columns.back()->Comment, "z");
+  EXPECT_EQ(second.lookupColumn("c5"), second.Columns[5].get());
+  EXPECT_EQ(second.lookupColumn("nosuch"), nullptr);
+}
+
 TEST(TeraListener, ColumnsAndDataTypes) {
   const Row rows[] = {
       {"AMOUNT DECIMAL(18,2) NOT NULL", "AMOUNT DECIMAL(18,2) [DECIMAL] 18 2 mandatory"},
