@@ -57,12 +57,13 @@ struct Column {
   Text CharacterSet;
   int64_t Scale = 0;       // the first number in the type's parentheses
   int64_t Precission = 0;  // the second number in the type's parentheses
+  // The flags below may take the room after the part's own two flags.
+  [[no_unique_address]] metadata::ColumnExt ColumnExt;
   bool Mandatory = false;
   bool IsDerived = false;  // a derived period column
   bool IsTT = false;       // transaction-time period
   bool IsVT = false;       // valid-time period
   bool CaseSpecific = false;
-  metadata::ColumnExt ColumnExt;
 };
 
 /// Writes the column's JSON object.
