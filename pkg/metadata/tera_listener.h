@@ -145,6 +145,17 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   TextPool texts_;
   /// Room for node texts that are not one stretch of the script.
   std::string scratch_;
+  /// A type as written -> its DataType and DataTypeBase, for the few types a script repeats on
+  /// most of its lines; by hash, one entry per slot.
+  struct TypeTexts {
+    Text written;
+    Text type;
+    Text base;
+  };
+  std::vector<TypeTexts> simpleTypes_;
+  std::vector<TypeTexts> characterTypes_;
+  /// The entry of `written` in `memo`: filled (written not empty) when it holds that type.
+  static TypeTexts& typeEntry(std::vector<TypeTexts>& memo, std::string_view written);
 };
 
 /// `txt` when `delimiter` is empty or absent; "" when `txt` begins with it; otherwise the part

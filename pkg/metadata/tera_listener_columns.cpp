@@ -1,5 +1,6 @@
 // teraListener: column definitions, their data types and attributes.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -91,12 +92,17 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxDataTypeSimple, ctx, filename), ""));
     return;
   }
-  std::string type = upperType(node.GetText(scratch_));
-  restoreTimeZone(type);
-  std::string base(trimSpace(leftOf(type, "(")));
-  base += rightOfOrEmpty(type, ")");
-  parsedColumn->DataType = texts_.Get(type);
-  parsedColumn->DataTypeBase = texts_.Get(base);
+  const std::string_view written = node.GetText(scratch_);
+  TypeTexts& entry = typeEntry(simpleTypes_, written);
+  if (entry.written.empty()) {
+    std::string type = upperType(written);
+    restoreTimeZone(type);
+    std::string base(trimSpace(leftOf(type, "(")));
+    base += rightOfOrEmpty(type, ")");
+    entry = {texts_.Get(written), texts_.Get(type), texts_.Get(base)};
+  }
+  parsedColumn->DataType = entry.type;
+  parsedColumn->DataTypeBase = entry.base;
 }
 
 void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
@@ -104,8 +110,23 @@ void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_ba
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCharacterDataType, ctx, filename), ""));
     return;
   }
-  parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
-  parsedColumn->DataTypeBase = texts_.Get(trimSpace(leftOf(parsedColumn->DataType, "(")));
+  const std::string_view written = node.GetText(scratch_);
+  TypeTexts& entry = typeEntry(characterTypes_, written);
+  if (entry.written.empty()) {
+    const Text type = texts_.Get(written);
+    entry = {type, type, texts_.Get(trimSpace(leftOf(type, "(")))};
+  }
+  parsedColumn->DataType = entry.type;
+  parsedColumn->DataTypeBase = entry.base;
+}
+
+teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
+                                                std::string_view written) {
+  constexpr size_t kSlots = 256;
+  if (memo.empty()) memo.resize(kSlots);
+  TypeTexts& entry = memo[std::hash<std::string_view>{}(written) % kSlots];
+  if (entry.written.view() != written) entry.written.clear();
+  return entry;
 }
 
 void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {

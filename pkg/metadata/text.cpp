@@ -88,6 +88,7 @@ void Text::release(Block* b) noexcept {
 Text TextPool::Get(std::string_view value) {
   if (value.empty() || value.size() > kMaxPooled) return Text(value);
   const size_t hash = std::hash<std::string_view>{}(value);
+  if (recent_.empty()) recent_.resize(kRecent);
   Slot& recent = recent_[hash % kRecent];
   if (recent.hash == hash && recent.text.view() == value) return recent.text;
   if ((used_ + 1) * 2 > slots_.size()) grow();

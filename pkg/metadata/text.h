@@ -5,7 +5,6 @@
 // texts, most of them empty or repeated, so this keeps them small.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -118,8 +117,9 @@ class TextPool {
   size_t used_ = 0;
   // The values met last, by hash: the few values a script repeats on every other line (types,
   // character sets, databases) are found here without a probe into the big table.
-  static constexpr size_t kRecent = 64;
-  std::array<Slot, kRecent> recent_;
+  // Room enough that they seldom meet in one slot, small enough to stay in the cache.
+  static constexpr size_t kRecent = 4096;
+  std::vector<Slot> recent_;
 };
 
 }  // namespace metadata
