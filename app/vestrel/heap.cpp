@@ -5,8 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace vestrel {
 
@@ -20,7 +26,77 @@ constexpr size_t kRoomPerScriptByte = 6;
 // The largest blocks taken from the heap rather than mapped one by one (the allocator's limit).
 constexpr int kHeapBlockLimit = 32 << 20;
 
+// The warmer keeps this much of the heap above the part in use populated, in steps of this.
+constexpr uintptr_t kWarmAhead = uintptr_t{16} << 20;
+constexpr uintptr_t kWarmStep = kHugePage;
+constexpr std::chrono::microseconds kWarmPoll{500};
+
+// Populates the pages of the prepared heap a little ahead of the allocations, on a thread of its
+// own: the kernel zeroes fresh pages there, while the threads that fill the heap go on. It asks
+// the kernel to populate (never writes itself), so it cannot disturb what the pages hold.
+class Warmer {
+ public:
+  ~Warmer() { Stop(); }
+  void Start(uintptr_t heapStart, uintptr_t first, uintptr_t last) {
+    try {
+      thread_ = std::thread([=, this] { run(heapStart, first, last); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the pages are populated as they are touched, as without a warmer.
+    }
+  }
+  void Stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  void run(uintptr_t heapStart, uintptr_t first, uintptr_t last) {
+#if defined(MADV_POPULATE_WRITE)
+    uintptr_t warmed = first;
+    std::unique_lock<std::mutex> lock(mu_);
+    while (!stop_ && warmed < last) {
+      lock.unlock();
+      const struct mallinfo2 info = mallinfo2();
+      const uintptr_t inUse = heapStart + (info.arena - info.fordblks);
+      const uintptr_t target = std::min(last, (inUse + kWarmAhead) & ~(kHugePage - 1));
+      if (target >= warmed + kWarmStep) {
+        // Older kernels do not know the request: then pages come as they are touched.
+        if (madvise(reinterpret_cast<void*>(warmed), target - warmed, MADV_POPULATE_WRITE) != 0) {
+          return;
+        }
+        warmed = target;
+        lock.lock();
+        continue;
+      }
+      lock.lock();
+      wake_.wait_for(lock, kWarmPoll, [this] { return stop_; });
+    }
+#else
+    (void)heapStart;
+    (void)first;
+    (void)last;
+#endif
+  }
+
+  std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+};
+
+Warmer& warmer() {
+  static Warmer w;
+  return w;
+}
+
 }  // namespace
+
+void FinishHeap() { warmer().Stop(); }
 
 void PrepareHeap(size_t scriptBytes) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
@@ -39,6 +115,7 @@ void PrepareHeap(size_t scriptBytes) {
   if (mallopt(M_TRIM_THRESHOLD, pad) == 0 || mallopt(M_TOP_PAD, pad) == 0) return;
   // One allocation makes the heap grow by the pad; freed, it stays as room at the heap's top.
   const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
+  const uintptr_t heapStart = before - mallinfo2().arena;
   // (Through a volatile pointer: the compiler would drop an allocation that is never used.)
   void* volatile grow = std::malloc(kHugePage);
   std::free(grow);
@@ -46,7 +123,9 @@ void PrepareHeap(size_t scriptBytes) {
   const uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
   const uintptr_t last = after & ~(kHugePage - 1);
   // Advice only: where huge pages are not available the heap works all the same.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  if (last <= first) return;
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  warmer().Start(heapStart, first, last);
 #else
   (void)scriptBytes;
 #endif

@@ -8,8 +8,12 @@
 namespace vestrel {
 
 /// Prepares the heap for a run over a script of `scriptBytes`: one allocator arena for all
-/// threads, grown at once by enough for the run's records and advised to use huge pages.
-/// Small scripts, and systems that refuse any step, keep the allocator as it is.
+/// threads, grown at once by enough for the run's records and advised to use huge pages, and
+/// until FinishHeap a thread that has the kernel populate the pages just above the part in use,
+/// so that the threads filling the heap do not wait for fresh pages. Small scripts, and systems
+/// that refuse any step, keep the allocator as it is.
 void PrepareHeap(size_t scriptBytes);
+/// Ends the populating thread; called once the run's big allocations are done.
+void FinishHeap();
 
 }  // namespace vestrel

@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
   // would only cost time. Held from a static, so leak checkers see them as still in use.
   static metadata::TableList* const kept = new metadata::TableList;
   metadata::TableList& tables = *kept;
-  if (ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables)) return fail(err.Text());
+  ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables);
+  vestrel::FinishHeap();
+  if (err) return fail(err.Text());
 
   // Streamed: a big result is never built whole in memory.
   bool written = true;
