@@ -43,8 +43,9 @@ FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz
 # The threaded parts: WarnIfSlow (debug_test), the parse worker (parse_run_test), StringMap,
-# the shared record texts (text_test).
-TSAN_TESTS := debug_test parse_run_test orderedmap_test text_test
+# the shared record texts (text_test), the JSON output (table_test), the walk ahead
+# (fast_parser_test).
+TSAN_TESTS := debug_test parse_run_test orderedmap_test text_test table_test fast_parser_test
 SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1 \
@@ -89,10 +90,12 @@ test-fuzz: fuzz-build
 fuzz: deps fuzz-build
 	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) keep
 
+# `make bench`: every figure in one run (see bench/README.md), 7 to 10 minutes.
+# BENCH_BUILD (default build-bench) and BENCH_SIZES (MB, default 10 50 100 200) may be given.
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
-	cmake --build build-bench -j $(JOBS)
-	bench/run.sh build-bench
+	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
+	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
+	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
 
 clean:
 	rm -rf $(BUILD) build-bench

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Runs every benchmark on generated workloads, all in one run so the figures compare: the Google
-# Benchmark binaries, then whole runs of the tool beside the machine's own floor (cat, reading the
-# file and counting line ends), the diagnostic path (a script with one syntax error), and the peer
-# a user would otherwise pick (sqlglot) on the peer-compatible variant of the same workload.
+# Benchmark binaries, then for each size whole runs of the tool beside the machine's own floor
+# (cat, and a program that reads the whole file into memory and counts line ends, both from
+# ../shared/bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
+# workload, and the peer a user would otherwise pick (sqlglot) on the peer-compatible variant.
+# Ends with a summary of the ratios, computed from the medians measured above.
 #
-# usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 200)
+# usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 100 200)
+# Workloads are generated once into BUILD_DIR/workloads; the full limits.sh output of each size
+# is kept there as limits-SIZEmb.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 shift || true
 sizes=("$@")
-((${#sizes[@]})) || sizes=(10 50 200)
+((${#sizes[@]})) || sizes=(10 50 100 200)
 shared=../shared/bench
 work=$build/workloads
 mkdir -p "$work"
@@ -21,37 +25,132 @@ gen() {  # gen OUT SIZE [generator options...]
   [[ -s $out ]] || python3 "$shared/gen_ddl.py" --size-mb "$size" --seed 1 --out "$out" "$@" >/dev/null
 }
 
+# Results by key (e.g. vestrel-50, newlines-50): median wall seconds, peak RSS MB (2^20 bytes),
+# exit status, and input bytes by size.
+declare -A wall rss status bytes_of
+# record KEY LINE: prints a measure.sh result line and keeps its figures under KEY.
+record() {
+  local key=$1 line=$2
+  echo "$line"
+  wall[$key]=$(sed -nE 's/.*wall median ([0-9.]+) s.*/\1/p' <<<"$line")
+  rss[$key]=$(sed -nE 's/.*peak RSS median ([0-9.]+) MB.*/\1/p' <<<"$line")
+  status[$key]=$(sed -nE 's/.*\| exit ([0-9]+)$/\1/p' <<<"$line")
+}
+measure() {  # measure KEY RUNS LABEL BYTES CMD...
+  local key=$1 runs=$2 label=$3 bytes=$4
+  shift 4
+  local warm=1
+  ((runs > 1)) || warm=0
+  record "$key" "$("$shared/measure.sh" -n "$runs" -w "$warm" -l "$label" -b "$bytes" -- "$@")"
+}
+
+echo "# $(date -u +%Y-%m-%dT%H:%MZ) $(nproc) cores, $(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo), load $(cut -d' ' -f1-3 /proc/loadavg), build $build"
+
 micro=$work/ddl-50mb.sql
 gen "$micro" 50
 export VESTREL_BENCH_WORKLOAD=$micro
-echo "== micro benchmarks on $micro"
+echo
+echo "== micro benchmarks (Google Benchmark) on $micro"
+failed=()
 for b in "$build"/bench/*_bench; do
-  [[ -x $b ]] || continue
-  "$b" --benchmark_counters_tabular=true
+  [[ -x $b && $(basename "$b") != diagnostic_bench ]] || continue
+  "$b" --benchmark_counters_tabular=true || failed+=("$(basename "$b") (exit $?)")
 done
 
-echo "== whole runs (median of 3; stdout to /dev/null)"
+echo
+echo "== whole runs, median of 3 after one warm-up; stdout to /dev/null"
+echo "   (cat and newlines: lines of limits.sh -n 3; newlines = read the whole file into memory"
+echo "    and count line ends, in C++)"
 for size in "${sizes[@]}"; do
   w=$work/ddl-${size}mb.sql
   gen "$w" "$size"
   bytes=$(stat -c %s "$w")
-  "$shared/measure.sh" -n 3 -l "cat ${size}MB" -b "$bytes" -- cat "$w"
-  "$shared/measure.sh" -n 3 -l "wc -l ${size}MB (read + count line ends)" -b "$bytes" -- wc -l "$w"
-  "$shared/measure.sh" -n 3 -l "vestrel ${size}MB" -b "$bytes" -- "$build/vestrel" -file "$w"
+  bytes_of[$size]=$bytes
+  echo
+  echo "-- ${size} MB: $w, $bytes bytes"
+  "$shared/limits.sh" -n 3 "$w" >"$work/limits-${size}mb.txt"
+  while IFS= read -r line; do
+    case $line in
+      "cat > /dev/null |"*) record "cat-$size" "$line" ;;
+      "newlines (C++) |"*) record "newlines-$size" "$line" ;;
+      "    in-process median"*) echo "$line" ;;
+    esac
+  done < <(awk '/^(cat > \/dev\/null|newlines \(C\+\+\)) \|/ {print; keep = /^newlines/; next}
+                keep && /^    in-process/ {print} {keep = 0}' "$work/limits-${size}mb.txt")
+  measure "vestrel-$size" 3 "vestrel -file (${size} MB)" "$bytes" "$build/vestrel" -file "$w"
 done
 
-echo "== the diagnostic path: one syntax error late in a 10 MB script"
-w=$work/ddl-10mb-error.sql
-gen "$w" 10 --errors 1 --error-kinds stray_character
-"$shared/measure.sh" -n 1 -w 0 -l "vestrel 10MB, one error" -b "$(stat -c %s "$w")" -- \
-  "$build/vestrel" -file "$w"
+echo
+echo "== diagnostic path alone against the fast path, in-process, on the same clean 50 MB workload"
+echo "   (one run each: ParseDiagnostic + walk + JSON, and parseTableDDLString + JSON)"
+diag_line=""
+if [[ -x $build/bench/diagnostic_bench ]]; then
+  diag_out=$("$build/bench/diagnostic_bench" --benchmark_counters_tabular=true "$micro") ||
+    failed+=("diagnostic_bench (exit $?)")
+  echo "$diag_out"
+  diag_line=$(grep '^diagnostic/fast:' <<<"$diag_out" || true)
+else
+  echo "(no $build/bench/diagnostic_bench: configure with -DVESTREL_BENCH=ON)"
+fi
 
-if python3 -c 'import sqlglot' 2>/dev/null; then
-  echo "== peer: sqlglot on the peer-compatible 50 MB workload (one run)"
+echo
+# sqlglot comes as a Debian package for the system interpreter, which a python3 earlier on PATH
+# (pyenv, a virtualenv) may not see.
+peer_python=""
+for py in python3 /usr/bin/python3; do
+  if "$py" -c 'import sqlglot' 2>/dev/null; then peer_python=$py; break; fi
+done
+if [[ -n $peer_python ]]; then
+  echo "== peer: sqlglot on the peer-compatible 50 MB workload (one run), vestrel on the same"
   w=$work/ddl-50mb-peer.sql
   gen "$w" 50 --peer-compatible
   bytes=$(stat -c %s "$w")
-  "$shared/measure.sh" -n 3 -l "vestrel 50MB peer-compatible" -b "$bytes" -- "$build/vestrel" -file "$w"
-  "$shared/measure.sh" -n 1 -w 0 -l "sqlglot 50MB peer-compatible" -b "$bytes" -- \
-    python3 "$shared/peer_sqlglot.py" "$w"
+  measure vestrel-peer 3 "vestrel -file (50 MB peer-compatible)" "$bytes" "$build/vestrel" -file "$w"
+  measure sqlglot-peer 1 "sqlglot (50 MB peer-compatible)" "$bytes" "$peer_python" "$shared/peer_sqlglot.py" "$w"
+else
+  echo "== peer: sqlglot is not installed (python3-sqlglot); no peer figures"
+fi
+
+# The summary. ratio A B: A/B to two decimals, or n/a when either is missing or zero.
+ratio() { awk -v a="${1:-}" -v b="${2:-}" 'BEGIN {if (a == "" || b == "" || b + 0 == 0) print "n/a"; else printf "%.2f", a / b}'; }
+# rss_ratio SIZE: peak RSS of the whole run over the input size.
+rss_ratio() {
+  local s=$1
+  awk -v r="${rss[vestrel-$s]:-}" -v b="${bytes_of[$s]:-}" \
+    'BEGIN {if (r == "" || b == "") print "n/a"; else printf "%.2f", r * 1048576 / b}'
+}
+for key in "${!status[@]}"; do
+  [[ ${status[$key]} == 0 ]] || failed+=("$key (exit ${status[$key]})")
+done
+
+echo
+echo "== summary (ratios of the medians above; targets in brackets)"
+row() { printf '  %-44s %8s  %s\n' "$1" "$2" "${3:-}"; }
+diag_s="" fast_s=""
+if [[ -n $diag_line ]]; then
+  diag_s=$(sed -nE 's/.*diagnostic path ([0-9.]+) s.*/\1/p' <<<"$diag_line")
+  fast_s=$(sed -nE 's/.*fast path ([0-9.]+) s.*/\1/p' <<<"$diag_line")
+fi
+echo "50 MB:"
+row "vestrel / newlines, wall time" "$(ratio "${wall[vestrel-50]:-}" "${wall[newlines-50]:-}")" "[<= 3]"
+row "sqlglot / vestrel, peer-compatible workload" \
+  "$(ratio "${wall[sqlglot-peer]:-}" "${wall[vestrel-peer]:-}")" "[>= 100]"
+row "diagnostic path / fast path, in-process" "$(ratio "$diag_s" "$fast_s")" "[>= 30]"
+row "diagnostic path in-process / vestrel run" "$(ratio "$diag_s" "${wall[vestrel-50]:-}")"
+row "peak RSS / input" "$(rss_ratio 50)" "[<= 5]"
+echo "200 MB:"
+row "peak RSS / input" "$(rss_ratio 200)" "[<= 4]"
+echo "growth (linear when the per-MB figures stay flat):"
+printf '  %8s %12s %12s %10s %12s %10s %14s\n' size bytes "vestrel s" "ms/MB" "newlines s" "ratio" "RSS MB (/in)"
+for size in "${sizes[@]}"; do
+  b=${bytes_of[$size]}
+  awk -v s="$size" -v b="$b" -v w="${wall[vestrel-$size]:-0}" -v n="${wall[newlines-$size]:-0}" \
+      -v r="${rss[vestrel-$size]:-0}" \
+    'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.3f %10s %8.1f (%.2f)\n",
+            s, b, w, w * 1e3 / (b / 1e6), n, (n > 0 ? sprintf("%.2f", w / n) : "n/a"),
+            r, r * 1048576 / b}'
+done
+if ((${#failed[@]})); then
+  echo "FAILED runs: ${failed[*]}"
+  exit 1
 fi

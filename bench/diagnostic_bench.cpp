@@ -1,0 +1,207 @@
+// The diagnostic path against the fast path on one clean workload, in one run: what the parse run
+// does when the fast parser gives up (the ANTLR parse with error recovery, the walk of its tree,
+// the JSON of the tables), and what it does on a script the fast parser reads (the whole parse
+// run, then the JSON). Each path runs once: the diagnostic one takes about a minute at 50 MB.
+// The process is set up as the tool's own: heap prepared for the script, the script held as one
+// shared text that the records' DDL texts are parts of.
+// Workload: the file named by the first argument or by VESTREL_BENCH_WORKLOAD, e.g. made with
+//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
+// Prints, after the benchmarks, one line "diagnostic/fast: R x (...)" with the ratio of the times.
+#include <benchmark/benchmark.h>
+#include <pthread.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/vestrel/heap.h"
+#include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/table.h"
+#include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "pkg/metadata/tera_listener.h"
+#include "pkg/metadata/text.h"
+
+namespace {
+
+constexpr const char* kScriptName = "w.sql";
+
+metadata::Text gScript;
+// Wall seconds of the last run of each path; 0 when the path did not run or failed.
+double gDiagnosticSeconds = 0;
+double gFastSeconds = 0;
+
+void* runWork(void* work) {
+  (*static_cast<std::function<void()>*>(work))();
+  return nullptr;
+}
+
+// Runs `work` to its end on a thread with the stack the diagnostic parse needs, as the parse run
+// does (std::thread cannot be given a stack size). Does nothing when no thread could be made.
+void runOnLargeStack(std::function<void()> work) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return;
+  int rc = pthread_attr_setstacksize(&attr, grammar::kParseStackBytes);
+  pthread_t thread;
+  if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
+  pthread_attr_destroy(&attr);
+  if (rc == 0) pthread_join(thread, nullptr);
+}
+
+// A sink that drops the JSON text and counts its bytes.
+struct CountingSink {
+  int64_t bytes = 0;
+  std::function<void(std::string_view)> fn() {
+    return [this](std::string_view piece) {
+      bytes += static_cast<int64_t>(piece.size());
+      benchmark::DoNotOptimize(piece.data());
+    };
+  }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A listener as the tool makes one for the script.
+std::unique_ptr<metadata::teraListener> newListener() {
+  auto listener = std::make_unique<metadata::teraListener>(kScriptName);
+  listener->script = gScript;
+  return listener;
+}
+
+// What one run of a path leaves; destroyed outside the timing, as the tool leaves its memory to
+// the end of the process.
+struct PathRun {
+  std::optional<grammar::DiagnosticParse> parse;  // the diagnostic path's
+  std::unique_ptr<metadata::teraListener> listener;
+  metadata::TableList tables;  // the fast path's
+};
+
+void BM_FastPath(benchmark::State& state) {
+  PathRun run;
+  CountingSink sink;
+  std::string problem;
+  for (auto _ : state) {
+    state.PauseTiming();
+    run = PathRun{};
+    sink.bytes = 0;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    run.listener = newListener();
+    if (ombrix::Error err =
+            metadata::parseTableDDLString(gScript.view(), *run.listener, run.tables)) {
+      problem = err.Text();
+    } else {
+      metadata::StreamTablesJSON(run.tables, sink.fn());
+    }
+    gFastSeconds = secondsSince(start);
+    if (!problem.empty()) {
+      gFastSeconds = 0;
+      state.SkipWithError(problem.c_str());
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(gScript.size()));
+  state.counters["tables"] = static_cast<double>(run.tables.size());
+  state.counters["out_MB"] = static_cast<double>(sink.bytes) / 1e6;
+}
+// Wall time; the CPU time is that of every thread (the parse run and the writer use two).
+BENCHMARK(BM_FastPath)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The diagnostic path of the parse run on the whole workload; returns what kept it from the end.
+std::string runDiagnosticPath(PathRun& run, CountingSink& sink) {
+  run.parse.emplace(grammar::ParseDiagnostic(gScript.view()));
+  const grammar::DiagnosticParse& parse = *run.parse;
+  if (parse.failure) return "the diagnostic parse failed: " + parse.failure.Text();
+  if (parse.refusal) return "the diagnostic parse refused the workload: " + parse.refusal.Text();
+  if (!parse.messages.empty()) {
+    return "syntax errors in the workload: " + parse.messages.substr(0, parse.messages.find('\n'));
+  }
+  run.listener = newListener();
+  grammar::Walk(parse.tree, *run.listener);
+  metadata::StreamTablesJSON(run.listener->tables, sink.fn());
+  return {};
+}
+
+void BM_DiagnosticPath(benchmark::State& state) {
+  PathRun run;
+  CountingSink sink;
+  for (auto _ : state) {
+    state.PauseTiming();
+    run = PathRun{};
+    sink.bytes = 0;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    std::string problem = "no thread with a large stack";
+    runOnLargeStack([&] {
+      try {
+        problem = runDiagnosticPath(run, sink);
+      } catch (const std::exception& e) {
+        problem = std::string("the diagnostic path threw: ") + e.what();
+      } catch (...) {
+        problem = "the diagnostic path threw";
+      }
+    });
+    gDiagnosticSeconds = secondsSince(start);
+    if (!problem.empty()) {
+      gDiagnosticSeconds = 0;
+      state.SkipWithError(problem.c_str());
+      break;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(gScript.size()));
+  if (run.listener) {
+    state.counters["tables"] = static_cast<double>(run.listener->tables.size());
+    state.counters["nodes"] = static_cast<double>(run.parse->tree.size());
+  }
+  state.counters["out_MB"] = static_cast<double>(sink.bytes) / 1e6;
+}
+BENCHMARK(BM_DiagnosticPath)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const char* path = argc > 1 ? argv[1] : std::getenv("VESTREL_BENCH_WORKLOAD");
+  if (path == nullptr) {
+    std::fprintf(stderr,
+                 "usage: diagnostic_bench [benchmark flags] WORKLOAD (or set "
+                 "VESTREL_BENCH_WORKLOAD)\n");
+    return 2;
+  }
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    std::fprintf(stderr, "diagnostic_bench: cannot read %s\n", path);
+    return 2;
+  }
+  vestrel::PrepareHeap(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  std::ostringstream os;
+  os << in.rdbuf();
+  gScript = metadata::Text::Adopt(std::move(os).str());
+  benchmark::RunSpecifiedBenchmarks();
+  if (gDiagnosticSeconds > 0 && gFastSeconds > 0) {
+    std::printf("diagnostic/fast: %.1f x (diagnostic path %.3f s, fast path %.3f s, %.1f MB)\n",
+                gDiagnosticSeconds / gFastSeconds, gDiagnosticSeconds, gFastSeconds,
+                static_cast<double>(gScript.size()) / 1e6);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
