@@ -41,8 +41,30 @@ void BM_StreamTablesJSON(benchmark::State& state) {
       static_cast<double>(bytes) / 1e6 / static_cast<double>(state.iterations());
   state.counters["pieces"] = static_cast<double>(pieces / state.iterations());
 }
-// CPU time: the writing never waits, and the machine may be busy with other work.
-BENCHMARK(BM_StreamTablesJSON)->Unit(benchmark::kMillisecond);
+// The writing runs on two threads: the time is wall time, the CPU time that of both threads.
+BENCHMARK(BM_StreamTablesJSON)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The same tables formatted one by one on this thread alone, each into the same buffer: the
+// formatting speed of one core, without the sink and the handing over between threads.
+void BM_AppendTablesOneThread(benchmark::State& state) {
+  std::string out;
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& t : gTables) {
+      if (!t) continue;
+      out.clear();
+      jsonw::Writer w(out);
+      metadata::AppendJSON(w, *t);
+      bytes += static_cast<int64_t>(out.size());
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_AppendTablesOneThread)->Unit(benchmark::kMillisecond);
 
 // Texts of the kinds records hold: plain ASCII names and types, Czech comments (two-byte UTF-8
 // letters among ASCII), and texts that need escapes.

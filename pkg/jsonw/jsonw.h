@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace jsonw {
@@ -151,7 +152,8 @@ bool IsEmpty(const std::vector<T>& v) {
 template <typename R>
 struct Member {
   KeyText key;
-  // Set for members omitted when empty and for those whose empty value the key text holds.
+  // Set exactly for members omitted when empty and for those whose empty value the key text
+  // holds (key.emptySize != 0).
   bool (*isEmpty)(const R&);
   void (*write)(Writer&, const R&);
   bool omitEmpty;
@@ -238,24 +240,42 @@ consteval Member<detail::recordOf<M>> Inline() {
   return {{}, nullptr, [](Writer& w, const R& r) { AppendMembers(w, r.*M); }, false};
 }
 
-/// Writes the members of `r` in table order, without the enclosing braces.
-template <typename R, size_t N>
-void WriteMembers(Writer& w, const R& r, const std::array<Member<R>, N>& members) {
-  for (const Member<R>& m : members) {
-    if (m.isEmpty != nullptr && m.isEmpty(r)) {
-      if (!m.omitEmpty) w.RenderedEmptyMember(m.key);
-      continue;
+namespace detail {
+/// Member I of a table, read at compile time, so that its calls are direct and inline.
+template <const auto& Members, size_t I, typename R>
+[[gnu::always_inline]] inline void writeMember(Writer& w, const R& r) {
+  constexpr const auto& M = Members[I];
+  constexpr auto isEmpty = M.isEmpty;
+  constexpr auto write = M.write;
+  // The members that have isEmpty, told by their flags: the sanitizer builds do not take a
+  // comparison of function pointers as a constant expression.
+  if constexpr (M.omitEmpty || M.key.emptySize != 0) {
+    if (isEmpty(r)) {
+      if constexpr (!M.omitEmpty) w.RenderedEmptyMember(M.key);
+      return;
     }
-    if (m.key.size != 0) w.RenderedKey(m.key);
-    m.write(w, r);
   }
+  if constexpr (M.key.size != 0) w.RenderedKey(M.key);
+  write(w, r);
+}
+}  // namespace detail
+
+/// Writes the members of `r` in the order of the table `Members` (a constexpr std::array of
+/// Member<R>), without the enclosing braces. The table is a template argument: read at
+/// compile time, member by member, its function pointers become direct calls, where a loop
+/// over the array would call each one indirectly.
+template <const auto& Members, typename R>
+void WriteMembers(Writer& w, const R& r) {
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    (detail::writeMember<Members, I>(w, r), ...);
+  }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Members)>>>{});
 }
 
 /// Writes `r` as one object.
-template <typename R, size_t N>
-void WriteObject(Writer& w, const R& r, const std::array<Member<R>, N>& members) {
+template <const auto& Members, typename R>
+void WriteObject(Writer& w, const R& r) {
   w.BeginObject();
-  WriteMembers(w, r, members);
+  WriteMembers<Members>(w, r);
   w.EndObject();
 }
 

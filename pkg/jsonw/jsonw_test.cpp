@@ -217,7 +217,7 @@ constexpr std::array kInnerMembers = {
     FieldOmitEmpty<&Inner::Note>("note"),
     Field<&Inner::Count>("count"),
 };
-void AppendMembers(Writer& w, const Inner& in) { WriteMembers(w, in, kInnerMembers); }
+void AppendMembers(Writer& w, const Inner& in) { WriteMembers<kInnerMembers>(w, in); }
 
 constexpr std::array kOuterMembers = {
     Field<&Outer::Name>("name"),
@@ -247,7 +247,7 @@ TEST(MemberTableTest, OrderOmissionAndInlinedParts) {
   for (const auto& [in, want] : cases) {
     std::string out;
     Writer w(out);
-    WriteObject(w, *in, kOuterMembers);
+    WriteObject<kOuterMembers>(w, *in);
     EXPECT_EQ(out, want);
   }
 }
@@ -258,8 +258,8 @@ TEST(MemberTableTest, FirstMembersOmitted) {
   std::string out;
   Writer w(out);
   w.BeginArray();
-  WriteObject(w, Inner{}, kInnerMembers);
-  WriteObject(w, Inner{"n", 5}, kInnerMembers);
+  WriteObject<kInnerMembers>(w, Inner{});
+  WriteObject<kInnerMembers>(w, Inner{"n", 5});
   w.BeginObject();
   w.EndObject();
   w.EndArray();

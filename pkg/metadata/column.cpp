@@ -49,15 +49,15 @@ constexpr std::array kCdcColumnExtMembers = {
 }  // namespace
 
 void AppendJSON(jsonw::Writer& w, const Column& column) {
-  jsonw::WriteObject(w, column, kColumnMembers);
+  jsonw::WriteObject<kColumnMembers>(w, column);
 }
 
 void AppendMembers(jsonw::Writer& w, const ColumnExt& ext) {
-  jsonw::WriteMembers(w, ext, kColumnExtMembers);
+  jsonw::WriteMembers<kColumnExtMembers>(w, ext);
 }
 
 void AppendMembers(jsonw::Writer& w, const CdcColumnExt& cdc) {
-  jsonw::WriteMembers(w, cdc, kCdcColumnExtMembers);
+  jsonw::WriteMembers<kCdcColumnExtMembers>(w, cdc);
 }
 
 }  // namespace metadata

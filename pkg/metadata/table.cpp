@@ -3,7 +3,14 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <array>
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace metadata {
 
@@ -104,9 +111,12 @@ constexpr std::array kCDCTableExtMembers = {
 // columns takes about 1.3 KB, a column about 0.4 KB, plus the texts they hold.
 constexpr size_t kTableReserve = 1536;
 constexpr size_t kColumnReserve = 448;
-// Size of the pieces handed out by StreamTablesJSON: large enough for few writes, small enough
-// that the buffer stays in cache and is not touched anew for every piece.
-constexpr size_t kStreamChunk = size_t{1} << 18;
+
+// About the size of a table's JSON (a little more, for most tables; escapes aside).
+size_t estimatedJSONSize(const std::unique_ptr<Table>& t) {
+  if (!t) return 4;
+  return kTableReserve + t->OriginalDDL.size() + t->Columns.size() * kColumnReserve;
+}
 
 // One element of a record list: the record, or null where the list holds none.
 template <typename R>
@@ -132,22 +142,20 @@ void AppendJSON(jsonw::Writer& w, const std::vector<std::unique_ptr<Column>>& co
 }
 
 void AppendJSON(jsonw::Writer& w, const Table& table) {
-  jsonw::WriteObject(w, table, kTableMembers);
+  jsonw::WriteObject<kTableMembers>(w, table);
 }
 
 void AppendJSON(jsonw::Writer& w, const TableExt& ext) {
-  jsonw::WriteObject(w, ext, kTableExtMembers);
+  jsonw::WriteObject<kTableExtMembers>(w, ext);
 }
 
 void AppendMembers(jsonw::Writer& w, const CDCTableExt& cdc) {
-  jsonw::WriteMembers(w, cdc, kCDCTableExtMembers);
+  jsonw::WriteMembers<kCDCTableExtMembers>(w, cdc);
 }
 
 std::string TablesJSON(const TableList& tables) {
   size_t reserve = 2;
-  for (const auto& t : tables) {
-    if (t) reserve += kTableReserve + t->OriginalDDL.size() + t->Columns.size() * kColumnReserve;
-  }
+  for (const auto& t : tables) reserve += estimatedJSONSize(t);
   std::string out;
   out.reserve(reserve);
   jsonw::Writer w(out);
@@ -155,20 +163,155 @@ std::string TablesJSON(const TableList& tables) {
   return out;
 }
 
-void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink) {
-  std::string out;
-  out.reserve(kStreamChunk + kTableReserve);
-  jsonw::Writer w(out);
-  w.BeginArray();
-  for (const auto& t : tables) {
-    appendRecord(w, t);
-    if (out.size() >= kStreamChunk) {
-      sink(out);
-      out.clear();
+namespace {
+
+// StreamTablesJSON writes the tables in batches of about kJSONBatchBytes of text: batch i is
+// the tables from ends[i-1] (0 for the first) to ends[i], and each batch is one piece for the
+// sink. An empty list is one empty batch, written as "[]".
+std::vector<size_t> batchEnds(const TableList& tables) {
+  std::vector<size_t> ends;
+  size_t size = 0;
+  for (size_t i = 0; i < tables.size(); ++i) {
+    size += estimatedJSONSize(tables[i]);
+    if (size >= kJSONBatchBytes) {
+      ends.push_back(i + 1);
+      size = 0;
     }
   }
-  w.EndArray();
-  sink(out);
+  if (ends.empty() || ends.back() != tables.size()) ends.push_back(tables.size());
+  return ends;
+}
+
+// Writes batch `i` into `out` (replacing its text): the array's opening or the comma that
+// joins it to the batch before, its tables, and the array's end after the last batch.
+void formatBatch(const TableList& tables, const std::vector<size_t>& ends, size_t i,
+                 std::string& out) {
+  out.clear();
+  jsonw::Writer w(out);
+  if (i == 0) {
+    w.BeginArray();
+  } else {
+    out.push_back(',');
+  }
+  for (size_t t = i == 0 ? 0 : ends[i - 1]; t < ends[i]; ++t) appendRecord(w, tables[t]);
+  if (i + 1 == ends.size()) w.EndArray();
+}
+
+// Room for a batch: most batches come out a little under kJSONBatchBytes.
+constexpr size_t kBatchReserve = kJSONBatchBytes + kJSONBatchBytes / 4;
+
+// The second thread of StreamTablesJSON: it formats the odd batches, in order, into two buffers
+// of its own and hands each to the calling thread, which writes the even ones itself and passes
+// every batch to the sink in order. Two buffers let it format the next batch while the caller
+// hands out the last one. The records are only read: their texts are immutable and the maps
+// lock themselves.
+class BatchHelper {
+ public:
+  BatchHelper(const TableList& tables, const std::vector<size_t>& ends)
+      : tables_(tables), ends_(ends) {}
+  BatchHelper(const BatchHelper&) = delete;
+  BatchHelper& operator=(const BatchHelper&) = delete;
+  // Stops the thread (after the batch it is formatting, if any) and joins it, also when the
+  // sink threw.
+  ~BatchHelper() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  /// Starts the thread; false when none can be started.
+  bool Start() {
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    return true;
+  }
+
+  /// The text of odd batch `i`, once formatted; it stays valid until Release(i). An error of
+  /// the helper's formatting (out of memory) is thrown here.
+  const std::string& Take(size_t i) {
+    const size_t slot = slotOf(i);
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait(lock, [&] { return full_[slot] || error_ != nullptr; });
+    if (!full_[slot]) std::rethrow_exception(error_);
+    return buffers_[slot];
+  }
+  void Release(size_t i) {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      full_[slotOf(i)] = false;
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  static size_t slotOf(size_t i) { return (i / 2) % 2; }
+
+  void run() {
+    try {
+      for (size_t i = 1; i < ends_.size(); i += 2) {
+        const size_t slot = slotOf(i);
+        {
+          std::unique_lock<std::mutex> lock(mu_);
+          cv_.wait(lock, [&] { return stop_ || !full_[slot]; });
+          if (stop_) return;
+        }
+        // The buffer is the helper's alone while it is not full.
+        std::string& out = buffers_[slot];
+        if (out.capacity() < kBatchReserve) out.reserve(kBatchReserve);
+        formatBatch(tables_, ends_, i, out);
+        {
+          std::lock_guard<std::mutex> lock(mu_);
+          full_[slot] = true;
+        }
+        cv_.notify_all();
+      }
+    } catch (...) {
+      {
+        std::lock_guard<std::mutex> lock(mu_);
+        error_ = std::current_exception();
+      }
+      cv_.notify_all();
+    }
+  }
+
+  const TableList& tables_;
+  const std::vector<size_t>& ends_;
+  std::mutex mu_;
+  std::condition_variable cv_;  // a buffer filled or emptied, a stop, an error
+  std::array<std::string, 2> buffers_;
+  std::array<bool, 2> full_{};  // filled by the helper, not yet released by the caller
+  bool stop_ = false;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: started after the members it uses are set up
+};
+
+}  // namespace
+
+void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink) {
+  const std::vector<size_t> ends = batchEnds(tables);
+  // A single batch is written here alone: a thread would cost more than it saves.
+  std::optional<BatchHelper> helper;
+  if (ends.size() > 1) {
+    helper.emplace(tables, ends);
+    if (!helper->Start()) helper.reset();
+  }
+  std::string out;
+  if (ends.size() > 1) out.reserve(kBatchReserve);
+  for (size_t i = 0; i < ends.size(); ++i) {
+    if (helper && i % 2 == 1) {
+      sink(helper->Take(i));
+      helper->Release(i);
+    } else {
+      formatBatch(tables, ends, i, out);
+      sink(out);
+    }
+  }
 }
 
 bool EqualFold(std::string_view a, std::string_view b) {
@@ -209,9 +352,7 @@ bool EqualFold(std::string_view a, std::string_view b) {
 }
 
 std::pair<Column*, ombrix::Error> Table::FindColumn(std::string_view name) {
-  for (const auto& c : Columns) {
-    if (c && EqualFold(c->Name, name)) return {c.get(), ombrix::Error()};
-  }
+  if (Column* c = lookupColumn(name)) return {c, ombrix::Error()};
   ombrix::Error err = ombrix::New(std::string(kErrColumnNotFound));
   return {nullptr, ombrix::Annotate(err, kAnnColumnNotFound, Database, Name, name)};
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace metadata {
 namespace {
@@ -230,23 +232,98 @@ TEST(TablesJSONTest, EdgeCases) {
   }
 }
 
-TEST(TablesJSONTest, StreamedInPiecesGivesTheSameText) {
-  for (int count : {0, 1, 400}) {
-    TableList tables;
-    for (int i = 0; i < count; ++i) {
-      tables.push_back(customerTable());
-      tables.back()->Name = tables.back()->Name.str() + std::to_string(i);
-    }
+// A table whose DDL text is about `ddlBytes` long, with quotes and line ends to escape.
+std::unique_ptr<Table> bigTable(int i, size_t ddlBytes) {
+  auto t = customerTable();
+  t->Name = "BIG" + std::to_string(i);
+  std::string ddl;
+  while (ddl.size() < ddlBytes) ddl += "CREATE TABLE \"T" + std::to_string(i) + "\" (A INT)\r\n";
+  t->OriginalDDL = ddl;
+  return t;
+}
+
+TableList smallTables(int count) {
+  TableList tables;
+  for (int i = 0; i < count; ++i) {
+    tables.push_back(customerTable());
+    tables.back()->Name = "CUSTOMER" + std::to_string(i);
+  }
+  return tables;
+}
+
+// The streamed text is TablesJSON's, in about one piece per batch, all handed to the sink on
+// the calling thread: with no helper thread (one batch), and with one that formats every other
+// batch.
+TEST(StreamTablesJSONTest, SameTextInBatchesOnTheCallingThread) {
+  struct Case {
+    std::string_view name;
+    std::function<TableList()> tables;
+    size_t minPieces;
+    size_t maxPieces;
+  };
+  const Case cases[] = {
+      {"no tables", [] { return TableList(); }, 1, 1},
+      {"one table", [] { return smallTables(1); }, 1, 1},
+      {"small tables in one batch", [] { return smallTables(40); }, 1, 1},
+      {"two batches",
+       [] {
+         TableList l;
+         l.push_back(bigTable(1, kJSONBatchBytes));
+         l.push_back(bigTable(2, kJSONBatchBytes));
+         return l;
+       },
+       2, 2},
+      {"three batches, the last one small",
+       [] {
+         TableList l;
+         l.push_back(bigTable(1, kJSONBatchBytes));
+         l.push_back(bigTable(2, kJSONBatchBytes));
+         l.push_back(customerTable());
+         return l;
+       },
+       3, 3},
+      {"many batches, a huge table and a null among small ones",
+       [] {
+         TableList l = smallTables(3000);
+         l.insert(l.begin() + 1000, bigTable(1, 3 * kJSONBatchBytes));
+         l.insert(l.begin() + 2000, nullptr);
+         l.push_back(bigTable(2, kJSONBatchBytes / 2));
+         return l;
+       },
+       8, 40},
+  };
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const Case& c : cases) {
+    const TableList tables = c.tables();
     std::string streamed;
-    int pieces = 0;
+    size_t pieces = 0;
+    bool otherThread = false;
     StreamTablesJSON(tables, [&](std::string_view piece) {
+      otherThread = otherThread || std::this_thread::get_id() != caller;
       streamed.append(piece);
       ++pieces;
     });
-    EXPECT_EQ(streamed, TablesJSON(tables)) << count;
-    if (count == 400) {
-      EXPECT_GT(pieces, 1);
-    }
+    EXPECT_EQ(streamed, TablesJSON(tables)) << c.name;
+    EXPECT_FALSE(otherThread) << c.name;
+    EXPECT_GE(pieces, c.minPieces) << c.name;
+    EXPECT_LE(pieces, c.maxPieces) << c.name;
+  }
+}
+
+// A sink that fails (a full disk) ends the stream at any batch: its exception leaves after the
+// helper thread is stopped and joined, and no batch is handed out after it.
+TEST(StreamTablesJSONTest, ThrowingSinkStopsTheHelper) {
+  TableList tables;
+  for (int i = 0; i < 7; ++i) tables.push_back(bigTable(i, kJSONBatchBytes));
+  for (size_t failAt : {0, 1, 2, 5, 6}) {
+    size_t calls = 0;
+    EXPECT_THROW(StreamTablesJSON(tables,
+                                  [&](std::string_view) {
+                                    if (calls++ == failAt) throw std::runtime_error("disk full");
+                                  }),
+                 std::runtime_error)
+        << failAt;
+    EXPECT_EQ(calls, failAt + 1);
   }
 }
 
