@@ -52,6 +52,11 @@ void AppendJSON(jsonw::Writer& w, const Column& column) {
   jsonw::WriteObject<kColumnMembers>(w, column);
 }
 
+const ColumnExt& ColumnExtPart::empty() {
+  static const ColumnExt kEmpty;
+  return kEmpty;
+}
+
 void AppendMembers(jsonw::Writer& w, const ColumnExt& ext) {
   jsonw::WriteMembers<kColumnExtMembers>(w, ext);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,27 @@ struct ColumnExt {
   ombrix::Error extendRules(std::string_view name, std::string_view value);
 };
 
+/// The extension part of a column. Most columns of a script never get an extension attribute, so
+/// the part is made on its first change and held behind one pointer (a script's columns are
+/// counted in millions); a part never made reads as the empty part.
+class ColumnExtPart {
+ public:
+  /// The part to change; made when the column has none yet.
+  metadata::ColumnExt& operator*() {
+    if (!ext_) ext_ = std::make_unique<metadata::ColumnExt>();
+    return *ext_;
+  }
+  metadata::ColumnExt* operator->() { return &**this; }
+  /// The part to read: the empty part when none was made.
+  const metadata::ColumnExt& operator*() const { return ext_ ? *ext_ : empty(); }
+  const metadata::ColumnExt* operator->() const { return &**this; }
+
+ private:
+  static const metadata::ColumnExt& empty();
+
+  std::unique_ptr<metadata::ColumnExt> ext_;
+};
+
 /// One column of a table. Laid out texts and numbers first, flags together, so that the
 /// records of a script with millions of columns stay small; column.cpp gives the JSON order.
 struct Column {
@@ -57,8 +79,7 @@ struct Column {
   Text CharacterSet;
   int64_t Scale = 0;       // the first number in the type's parentheses
   int64_t Precission = 0;  // the second number in the type's parentheses
-  // The flags below may take the room after the part's own two flags.
-  [[no_unique_address]] metadata::ColumnExt ColumnExt;
+  ColumnExtPart ColumnExt;
   bool Mandatory = false;
   bool IsDerived = false;  // a derived period column
   bool IsTT = false;       // transaction-time period
@@ -71,6 +92,7 @@ void AppendJSON(jsonw::Writer& w, const Column& column);
 
 /// Writes the members of a part that has no key of its own, in the enclosing object.
 void AppendMembers(jsonw::Writer& w, const ColumnExt& ext);
+inline void AppendMembers(jsonw::Writer& w, const ColumnExtPart& part) { AppendMembers(w, *part); }
 void AppendMembers(jsonw::Writer& w, const CdcColumnExt& cdc);
 
 }  // namespace metadata

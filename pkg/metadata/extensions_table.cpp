@@ -135,7 +135,7 @@ ombrix::Error Table::extendKeyVal(std::string_view keyText, std::string_view val
     const std::string_view columnKey = rest.substr(dot + 1);
     auto [column, err] = FindColumn(columnName);
     if (err) return ombrix::Annotate(err, kMsgColumnOfTable, columnName, Name);
-    return ombrix::Annotate(column->ColumnExt.extend(columnKey, value), kMsgColumnOfTable,
+    return ombrix::Annotate(column->ColumnExt->extend(columnKey, value), kMsgColumnOfTable,
                             columnName, Name);
   }
   if (k.starts_with(kNormalizePhonePrefix)) {

@@ -118,7 +118,7 @@ std::string withoutLines(const ombrix::Error& err) {
 
 #define TABLE_EXT(member) [](Table& t) { return show(t.TableExt.member); }
 #define CDC(member) [](Table& t) { return show(t.TableExt.CDCTableExt.member); }
-#define CUST_ID(member) [](Table& t) { return show(t.Columns[0]->ColumnExt.member); }
+#define CUST_ID(member) [](Table& t) { return show(t.Columns[0]->ColumnExt->member); }
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -270,7 +270,7 @@ TEST(ExtensionRoutingTest, MapsAndColumns) {
       // The column name is found without regard to case; the other column stays untouched.
       {{{"+column.Name.etl_src_format", "'n'"}},
        [](Table& t) {
-         return t.Columns[1]->ColumnExt.EtlSrcFormat.str() + "|" + t.Columns[0]->ColumnExt.EtlSrcFormat.str();
+         return t.Columns[1]->ColumnExt->EtlSrcFormat.str() + "|" + t.Columns[0]->ColumnExt->EtlSrcFormat.str();
        },
        "n|"},
   });
@@ -441,7 +441,7 @@ TEST(ExtensionRoutingTest, FailingPairChangesNothingElse) {
   EXPECT_EQ(t->TableExt.SrcEngineID, 7);
   EXPECT_TRUE(t->extendKeyVal("+column.cust_id.etl_src_size_in_bytes", "7").Empty());
   EXPECT_FALSE(t->extendKeyVal("+column.cust_id.etl_src_size_in_bytes", "'x'").Empty());
-  EXPECT_EQ(t->Columns[0]->ColumnExt.EtlSrcSizeInBytes, 7);
+  EXPECT_EQ(t->Columns[0]->ColumnExt->EtlSrcSizeInBytes, 7);
 }
 
 // The rule operations write a debug line while the debug log is on.

@@ -42,7 +42,7 @@ std::unique_ptr<Table> customerTable() {
   c->DataType = "INTEGER";
   c->DataTypeBase = "INTEGER";
   c->Mandatory = true;
-  c->ColumnExt.Primary = true;
+  c->ColumnExt->Primary = true;
   t->Columns.push_back(std::move(c));
   t->PIIsUPI = true;
   t->PIColumns.push_back("CUST_ID");
@@ -80,7 +80,7 @@ TEST(TablesJSONTest, EveryMemberSet) {
   c->Compress = "0";
   c->CharacterSet = "LATIN";
   c->CaseSpecific = true;
-  ColumnExt& ce = c->ColumnExt;
+  ColumnExt& ce = *c->ColumnExt;
   ce.Primary = true;
   ce.EtlSrcNotAvailable = true;
   ce.EtlSrcFormat = "fmt";
@@ -193,7 +193,7 @@ TEST(TablesJSONTest, EdgeCases) {
          auto c = column("K");
          c->DataType = "VARCHAR(10)";
          c->Compress = "('\\'\u2028)";
-         c->ColumnExt.Rules.Set("Check<1>", "x&y");
+         c->ColumnExt->Rules.Set("Check<1>", "x&y");
          t->Columns.push_back(std::move(c));
          l.push_back(std::move(t));
          auto u = std::make_unique<Table>();

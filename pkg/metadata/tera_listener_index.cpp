@@ -31,7 +31,7 @@ void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
     // UNIQUE comes before the column list, and the columns before the indexes.
     auto [column, findErr] = parsedTable->FindColumn(name);
     if (column != nullptr) {
-      column->ColumnExt.Primary = true;
+      column->ColumnExt->Primary = true;
     } else {
       addError(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
     }

@@ -82,7 +82,7 @@ std::string dumpColumn(const Column& c) {
   if (c.IsDerived) s += " derived(" + c.DerivedFrom + "," + c.DerivedTo + ")";
   if (c.IsTT) s += " TT";
   if (c.IsVT) s += " VT";
-  if (c.ColumnExt.Primary) s += " primary";
+  if (c.ColumnExt->Primary) s += " primary";
   if (!c.Comment.empty()) s += " '" + c.Comment + "'";
   return s;
 }
@@ -99,7 +99,7 @@ std::string dumpTable(const Table& t) {
     const Column& c = *t.Columns[i];
     if (i > 0) s += ",";
     s += c.Name;
-    if (c.ColumnExt.Primary) s += "*";
+    if (c.ColumnExt->Primary) s += "*";
     if (!c.Comment.empty()) s += "='" + c.Comment + "'";
   }
   s += ")";
