@@ -65,9 +65,12 @@ class Warmer {
       const uintptr_t inUse = heapStart + (info.arena - info.fordblks);
       const uintptr_t target = std::min(last, (inUse + kWarmAhead) & ~(kHugePage - 1));
       if (target >= warmed + kWarmStep) {
+        // From the top down: a big block just taken (the script being read into it) is filled
+        // from its start, so the two meet in the middle instead of racing over the same pages.
         // Older kernels do not know the request: then pages come as they are touched.
-        if (madvise(reinterpret_cast<void*>(warmed), target - warmed, MADV_POPULATE_WRITE) != 0) {
-          return;
+        for (uintptr_t top = target; top > warmed; top -= kWarmStep) {
+          void* step = reinterpret_cast<void*>(top - kWarmStep);
+          if (madvise(step, kWarmStep, MADV_POPULATE_WRITE) != 0) return;
         }
         warmed = target;
         lock.lock();

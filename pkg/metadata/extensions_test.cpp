@@ -270,7 +270,8 @@ TEST(ExtensionRoutingTest, MapsAndColumns) {
       // The column name is found without regard to case; the other column stays untouched.
       {{{"+column.Name.etl_src_format", "'n'"}},
        [](Table& t) {
-         return t.Columns[1]->ColumnExt->EtlSrcFormat.str() + "|" + t.Columns[0]->ColumnExt->EtlSrcFormat.str();
+         return t.Columns[1]->ColumnExt->EtlSrcFormat.str() + "|" +
+                t.Columns[0]->ColumnExt->EtlSrcFormat.str();
        },
        "n|"},
   });
