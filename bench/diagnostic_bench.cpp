@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/vestrel/heap.h"
 #include "pkg/metadata/grammar/diagnostic.h"
@@ -29,6 +29,7 @@
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
 #include "pkg/metadata/text.h"
+#include "bench/workload.h"
 
 namespace {
 
@@ -179,23 +180,15 @@ BENCHMARK(BM_DiagnosticPath)
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const char* path = argc > 1 ? argv[1] : std::getenv("VESTREL_BENCH_WORKLOAD");
-  if (path == nullptr) {
-    std::fprintf(stderr,
-                 "usage: diagnostic_bench [benchmark flags] WORKLOAD (or set "
-                 "VESTREL_BENCH_WORKLOAD)\n");
-    return 2;
-  }
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) {
-    std::fprintf(stderr, "diagnostic_bench: cannot read %s\n", path);
-    return 2;
-  }
-  vestrel::PrepareHeap(static_cast<size_t>(in.tellg()));
-  in.seekg(0);
-  std::ostringstream os;
-  os << in.rdbuf();
-  gScript = metadata::Text::Adopt(std::move(os).str());
+  const std::optional<std::string> path = bench::WorkloadPath(argc, argv, "diagnostic_bench");
+  if (!path) return 2;
+  // As the tool does: the heap is prepared before the script is read into it.
+  std::error_code sizeErr;
+  const auto size = std::filesystem::file_size(*path, sizeErr);
+  if (!sizeErr) vestrel::PrepareHeap(size);
+  std::optional<std::string> script = bench::ReadFile(*path, "diagnostic_bench");
+  if (!script) return 2;
+  gScript = metadata::Text::Adopt(std::move(*script));
   benchmark::RunSpecifiedBenchmarks();
   if (gDiagnosticSeconds > 0 && gFastSeconds > 0) {
     std::printf("diagnostic/fast: %.1f x (diagnostic path %.3f s, fast path %.3f s, %.1f MB)\n",

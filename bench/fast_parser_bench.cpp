@@ -4,13 +4,11 @@
 //   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "pkg/metadata/grammar/fast_parser.h"
+#include "bench/workload.h"
 
 namespace {
 
@@ -39,21 +37,9 @@ BENCHMARK(BM_FastParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const char* path = argc > 1 ? argv[1] : std::getenv("VESTREL_BENCH_WORKLOAD");
-  if (path == nullptr) {
-    std::fprintf(stderr,
-                 "usage: fast_parser_bench [benchmark flags] WORKLOAD (or set "
-                 "VESTREL_BENCH_WORKLOAD)\n");
-    return 2;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "fast_parser_bench: cannot read %s\n", path);
-    return 2;
-  }
-  std::ostringstream os;
-  os << in.rdbuf();
-  gWorkload = os.str();
+  std::optional<std::string> workload = bench::ReadWorkload(argc, argv, "fast_parser_bench");
+  if (!workload) return 2;
+  gWorkload = std::move(*workload);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -17,6 +17,7 @@
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "bench/workload.h"
 
 namespace {
 
@@ -134,15 +135,13 @@ std::string workloadPath(int argc, char** argv) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::string path = workloadPath(argc, argv);
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) {
-    std::fprintf(stderr, "json_writer_bench: no workload (%s); give one as the argument\n",
-                 path.c_str());
+  if (path.empty()) {
+    std::fprintf(stderr, "json_writer_bench: no workload; give one as the argument\n");
     return 2;
   }
-  std::ostringstream os;
-  os << in.rdbuf();
-  if (ombrix::Error err = metadata::parseTableDDLString(os.str(), path, gTables)) {
+  std::optional<std::string> script = bench::ReadFile(path, "json_writer_bench");
+  if (!script) return 2;
+  if (ombrix::Error err = metadata::parseTableDDLString(*script, path, gTables)) {
     std::fprintf(stderr, "json_writer_bench: %s\n", err.Text().c_str());
     return 2;
   }

@@ -3,15 +3,13 @@
 //   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out w50.sql
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "TeradataStatementLexer.h"
 #include "antlr4-runtime.h"
 #include "pkg/metadata/grammar/lexer.h"
+#include "bench/workload.h"
 
 namespace {
 
@@ -67,20 +65,9 @@ BENCHMARK(BM_AntlrLexer)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const char* path = argc > 1 ? argv[1] : std::getenv("VESTREL_BENCH_WORKLOAD");
-  if (path == nullptr) {
-    std::fprintf(stderr,
-                 "usage: lexer_bench [benchmark flags] WORKLOAD (or set VESTREL_BENCH_WORKLOAD)\n");
-    return 2;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "lexer_bench: cannot read %s\n", path);
-    return 2;
-  }
-  std::ostringstream os;
-  os << in.rdbuf();
-  gWorkload = os.str();
+  std::optional<std::string> workload = bench::ReadWorkload(argc, argv, "lexer_bench");
+  if (!workload) return 2;
+  gWorkload = std::move(*workload);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
