@@ -69,8 +69,19 @@ Text& Text::operator=(Text&& other) noexcept {
   return *this;
 }
 
+void Text::releaseChunk(Chunk* chunk) noexcept {
+  if (chunk->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  chunk->~Chunk();
+  ::operator delete(static_cast<void*>(chunk), std::align_val_t{kChunkBytes});
+}
+
 void Text::release(Block* b) noexcept {
-  if (b == nullptr || b->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (b == nullptr) return;
+  if (pooled(b)) {
+    releaseChunk(chunkOf(b));
+    return;
+  }
+  if (b->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
   switch (b->kind) {
     case Kind::Inline:
       b->~Block();
@@ -85,26 +96,81 @@ void Text::release(Block* b) noexcept {
   }
 }
 
+namespace {
+
+// The hash of a short value from its key: the four words of it mixed.
+uint64_t hashKey(const void* key) {
+  uint64_t w[4];
+  std::memcpy(w, key, sizeof w);
+  uint64_t h = 0x9E3779B97F4A7C15u;
+  for (uint64_t x : w) {
+    h = (h ^ x) * 0xBF58476D1CE4E5B9u;
+    h ^= h >> 31;
+  }
+  return h;
+}
+
+}  // namespace
+
+TextPool::~TextPool() {
+  slots_.clear();
+  recent_.clear();
+  if (chunk_ != nullptr) Text::releaseChunk(reinterpret_cast<Text::Chunk*>(chunk_));
+}
+
 Text TextPool::Get(std::string_view value) {
   if (value.empty() || value.size() > kMaxPooled) return Text(value);
-  const size_t hash = std::hash<std::string_view>{}(value);
+  Key key;
+  uint64_t hash;
+  if (value.size() < kKeyBytes) {
+    key.size = static_cast<uint8_t>(value.size());
+    std::memcpy(key.bytes, value.data(), value.size());
+    static_assert(sizeof(Key) == 4 * sizeof(uint64_t));
+    hash = hashKey(&key);
+  } else {
+    hash = std::hash<std::string_view>{}(value);
+  }
   if (recent_.empty()) recent_.resize(kRecent);
   Slot& recent = recent_[hash % kRecent];
-  if (recent.hash == hash && recent.text.view() == value) return recent.text;
+  if (matches(recent, hash, key, value)) return recent.text;
   if ((used_ + 1) * 2 > slots_.size()) grow();
   const size_t mask = slots_.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
     if (slot.text.empty()) {
       slot.hash = hash;
-      slot.text = Text(value);
+      slot.text = make(value);
+      slot.key = key;
       ++used_;
-    } else if (slot.hash != hash || slot.text.view() != value) {
+    } else if (!matches(slot, hash, key, value)) {
       continue;
     }
     recent = slot;
     return slot.text;
   }
+}
+
+// A text of the pool's own, made in its chunk.
+Text TextPool::make(std::string_view value) {
+  constexpr size_t kHeader = 64;  // the chunk's counter, on a line of its own
+  constexpr size_t kAlign = alignof(Text::Block);
+  const size_t need = (sizeof(Text::Block) + value.size() + kAlign - 1) & ~(kAlign - 1);
+  if (chunk_ == nullptr || chunkUsed_ + need > Text::kChunkBytes) {
+    void* memory = ::operator new(Text::kChunkBytes, std::align_val_t{Text::kChunkBytes});
+    new (memory) Text::Chunk{{1}};  // the pool's own hold
+    if (chunk_ != nullptr) Text::releaseChunk(reinterpret_cast<Text::Chunk*>(chunk_));
+    chunk_ = static_cast<char*>(memory);
+    chunkUsed_ = kHeader;
+  }
+  char* at = chunk_ + chunkUsed_;
+  chunkUsed_ += need;
+  char* bytes = at + sizeof(Text::Block);
+  std::memcpy(bytes, value.data(), value.size());
+  auto* b = new (at) Text::Block{{0}, value.size(), bytes, Text::Kind::Inline};
+  Text t;
+  t.b_ = reinterpret_cast<Text::Block*>(reinterpret_cast<uintptr_t>(b) | Text::kPooled);
+  Text::hold(t.b_);
+  return t;
 }
 
 void TextPool::grow() {

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pkg/jsonw/jsonw.h"
@@ -40,13 +41,13 @@ class Text {
   Text Part(size_t pos, size_t size) const;
 
   std::string_view view() const noexcept {
-    return b_ == nullptr ? std::string_view() : std::string_view(b_->data, b_->size);
+    return b_ == nullptr ? std::string_view() : std::string_view(block()->data, block()->size);
   }
   operator std::string_view() const noexcept { return view(); }  // NOLINT
   std::string str() const { return std::string(view()); }
   /// The first byte; not followed by a NUL.
-  const char* data() const noexcept { return b_ == nullptr ? nullptr : b_->data; }
-  size_t size() const noexcept { return b_ == nullptr ? 0 : b_->size; }
+  const char* data() const noexcept { return b_ == nullptr ? nullptr : block()->data; }
+  size_t size() const noexcept { return b_ == nullptr ? 0 : block()->size; }
   bool empty() const noexcept { return b_ == nullptr; }
   void clear() noexcept {
     release(b_);
@@ -77,10 +78,34 @@ class Text {
   struct AdoptedBlock;
   struct PartBlock;
 
+  // A block of a TextPool lives in a chunk of the pool's, aligned to its size, whose header
+  // counts the holders of all the chunk's blocks: holding such a text touches that one counter
+  // and not the block. Its pointer is marked in the lowest bit.
+  static constexpr uintptr_t kPooled = 1;
+  static constexpr size_t kChunkBytes = size_t{1} << 16;
+  struct Chunk {
+    std::atomic<size_t> holders;
+  };
+  static bool pooled(const Block* b) noexcept {
+    return (reinterpret_cast<uintptr_t>(b) & kPooled) != 0;
+  }
+  static Chunk* chunkOf(const Block* b) noexcept {
+    return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(b) & ~(kChunkBytes - 1));
+  }
+  const Block* block() const noexcept {
+    return reinterpret_cast<const Block*>(reinterpret_cast<uintptr_t>(b_) & ~kPooled);
+  }
+
   static void hold(Block* b) noexcept {
-    if (b != nullptr) b->holders.fetch_add(1, std::memory_order_relaxed);
+    if (b == nullptr) return;
+    if (pooled(b)) {
+      chunkOf(b)->holders.fetch_add(1, std::memory_order_relaxed);
+    } else {
+      b->holders.fetch_add(1, std::memory_order_relaxed);
+    }
   }
   static void release(Block* b) noexcept;
+  static void releaseChunk(Chunk* chunk) noexcept;
 
   Block* b_ = nullptr;
 
@@ -104,14 +129,44 @@ class TextPool {
   /// Values longer than this get a Text of their own.
   static constexpr size_t kMaxPooled = 64;
 
+  TextPool() = default;
+  TextPool(TextPool&& other) noexcept { swap(other); }
+  TextPool& operator=(TextPool&& other) noexcept {
+    TextPool taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  ~TextPool();
+
   Text Get(std::string_view value);
 
  private:
-  struct Slot {
-    size_t hash = 0;
-    Text text;  // empty: a free slot
+  // A short value as a slot keeps it beside its Text, so that a probe compares it without
+  // following the Text: its length and its bytes, the rest zero.
+  static constexpr size_t kKeyBytes = 32;
+  struct Key {
+    uint8_t size = 0;
+    char bytes[kKeyBytes - 1] = {};
+    friend bool operator==(const Key&, const Key&) = default;
   };
+  struct Slot {
+    uint64_t hash = 0;
+    Text text;  // empty: a free slot
+    Key key;    // all zero for values longer than a key holds
+  };
+  bool matches(const Slot& slot, uint64_t hash, const Key& key, std::string_view value) const {
+    if (slot.hash != hash) return false;
+    return key.size != 0 ? slot.key == key : slot.text.view() == value;
+  }
+  Text make(std::string_view value);
   void grow();
+  void swap(TextPool& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(used_, other.used_);
+    recent_.swap(other.recent_);
+    std::swap(chunk_, other.chunk_);
+    std::swap(chunkUsed_, other.chunkUsed_);
+  }
 
   std::vector<Slot> slots_;  // open addressing, linear probing
   size_t used_ = 0;
@@ -120,6 +175,9 @@ class TextPool {
   // Room enough that they seldom meet in one slot, small enough to stay in the cache.
   static constexpr size_t kRecent = 4096;
   std::vector<Slot> recent_;
+  // The chunk new texts are made in (the pool holds it) and the bytes of it in use.
+  char* chunk_ = nullptr;
+  size_t chunkUsed_ = 0;
 };
 
 }  // namespace metadata

@@ -61,18 +61,21 @@ TEST(TextTest, CopiesShareAndAssignmentReplacesOnlyTheTarget) {
 }
 
 TEST(TextTest, CopiesMayBeDroppedOnOtherThreads) {
-  Text shared("shared by many holders");
-  std::vector<std::thread> threads;
-  for (int i = 0; i < 4; ++i) {
-    threads.emplace_back([shared] {
-      for (int j = 0; j < 10000; ++j) {
-        Text copy = shared;
-        EXPECT_EQ(copy.size(), 22u);
-      }
-    });
+  // A text of its own and one of a pool, whose holders are counted by its pool's chunk.
+  TextPool pool;
+  for (const Text& shared : {Text("shared by many holders"), pool.Get("shared by many holders")}) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+      threads.emplace_back([shared] {
+        for (int j = 0; j < 10000; ++j) {
+          Text copy = shared;
+          EXPECT_EQ(copy.size(), 22u);
+        }
+      });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(shared, "shared by many holders");
   }
-  for (auto& t : threads) t.join();
-  EXPECT_EQ(shared, "shared by many holders");
 }
 
 TEST(TextPoolTest, EqualShortValuesShareOneText) {
@@ -96,12 +99,30 @@ TEST(TextPoolTest, EqualShortValuesShareOneText) {
 }
 
 TEST(TextPoolTest, TextsOutliveTheirPool) {
-  Text kept;
+  // Values of every pooled length, enough of them to fill many of the pool's chunks; some are
+  // kept, the rest dropped with the pool. What is kept stays whole (the sanitizer builds check
+  // that no chunk is freed early or left behind).
+  std::vector<std::pair<std::string, Text>> kept;
+  Text moved;
   {
     TextPool pool;
-    kept = pool.Get("DECIMAL(18,0)");
+    for (int i = 0; i < 20000; ++i) {
+      const size_t size = 1 + static_cast<size_t>(i) % TextPool::kMaxPooled;
+      std::string value = std::to_string(i) + std::string(size, static_cast<char>('a' + i % 26));
+      value.resize(size);
+      Text t = pool.Get(value);
+      ASSERT_EQ(t, value);
+      if (i % 997 == 0) kept.emplace_back(value, t);
+    }
+    kept.emplace_back("DECIMAL(18,0)", pool.Get("DECIMAL(18,0)"));
+    TextPool other = std::move(pool);  // a moved pool hands on its texts
+    moved = other.Get("DECIMAL(18,0)");
+    EXPECT_EQ(moved.data(), kept.back().second.data());
+    pool = std::move(other);
+    EXPECT_EQ(pool.Get("DECIMAL(18,0)").data(), moved.data());
   }
-  EXPECT_EQ(kept, "DECIMAL(18,0)");
+  for (const auto& [value, text] : kept) EXPECT_EQ(text, value);
+  EXPECT_EQ(moved, "DECIMAL(18,0)");
 }
 
 }  // namespace

@@ -295,22 +295,20 @@ inline bool isStatementStart(int32_t t) {
 //            extend_statement) ';'?)+
 void Parser::fill(int32_t i) {
   while (!eof_ && tree_.tokenEnd() <= i) {
-    Token token = lexer_.Next();
+    Token& token = tree_.NewToken();
+    lexer_.NextDefault(token);
     if (lexFailed_) {
       // Whatever the parser makes of this place, looking at it means giving up. The text behind
       // the first error is not cut further.
-      firstError_ = last_ = tree_.tokenEnd();
+      firstError_ = last_ = tree_.tokenEnd() - 1;
       token.type = kEOF;
-      tree_.AppendToken(token);
       eof_ = true;
       return;
     }
-    if (token.channel != kDefaultChannel) continue;
     if (token.type == kEOF) {
-      last_ = tree_.tokenEnd();
+      last_ = tree_.tokenEnd() - 1;
       eof_ = true;
     }
-    tree_.AppendToken(token);
   }
 }
 

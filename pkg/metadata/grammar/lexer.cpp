@@ -553,6 +553,14 @@ Token Lexer::Next() {
   return tok;
 }
 
+void Lexer::NextDefault(Token& tok) {
+  const int64_t errors = errorCount_;
+  do {
+    while (!lexToken(tok)) {
+    }
+  } while (tok.channel != kDefaultChannel && errorCount_ == errors);
+}
+
 // Signs, comments, markers, strings and characters no token matches.
 bool Lexer::lexSlow(Token& tok) {
   const char* p = p_;

@@ -32,6 +32,9 @@ class Lexer {
   /// The next token of either channel; after the last one the end-of-input token, forever.
   /// Recognition errors met on the way are reported before this returns.
   Token Next();
+  /// The next token of the default channel, written straight to `tok`: the hidden ones before
+  /// it are passed over. Stops at the token that follows a recognition error, of any channel.
+  void NextDefault(Token& tok);
 
   std::string_view text() const { return text_; }
   /// Code-point index, line and column of the next character to be read.

@@ -71,6 +71,8 @@ class Tree {
   // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
   // whole stream; the first token stays known for the root that starts with it.
   void AppendToken(const Token& token) { tokens_.push_back(token); }
+  /// A new last token, to be filled in by the caller.
+  Token& NewToken() { return tokens_.emplace_back(); }
   /// One past the index of the last token appended.
   int32_t tokenEnd() const { return tokenBase_ + static_cast<int32_t>(tokens_.size()); }
   /// Keeps the first `keepNodes` nodes and the tokens from `firstKeptToken` on.
