@@ -24,6 +24,11 @@ void teraListener::Reset() {
   script = std::move(text);
 }
 
+const grammar::ListenerInterest& teraListener::Interest() const {
+  static constexpr grammar::ListenerInterest kInterest = grammar::InterestOf<teraListener>();
+  return kInterest;
+}
+
 // ---- Statements ----
 
 void teraListener::EnterCreate_statement(grammar::Create_statementContext node) {

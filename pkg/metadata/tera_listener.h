@@ -36,6 +36,9 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   /// Back to the state of a listener just made for the same script, as if nothing had been
   /// walked. A listener that keeps state of its own resets that as well.
   virtual void Reset();
+  /// The operations overridden here, so that a walk skips the rest. A listener derived from this
+  /// one that overrides others gives its own.
+  const grammar::ListenerInterest& Interest() const override;
 
   // Statements (tera_listener.cpp).
   void EnterCreate_statement(grammar::Create_statementContext ctx) override;

@@ -3,6 +3,11 @@
 
 namespace grammar {
 
+const ListenerInterest& TeradataStatementListener::Interest() const {
+  static constexpr ListenerInterest kEverything = EveryOperation();
+  return kEverything;
+}
+
 void EnterRule(TeradataStatementListener& listener, Context ctx) {
   switch (ctx.rule()) {
     case Rule::Program:

@@ -1,12 +1,16 @@
 // The parse tree built by hand through its builder: rule texts and positions, navigation, the
-// walk order with its dispatch to the rule operations, and trees too deep for any recursion.
+// walk order with its dispatch to the rule operations, the walk that calls only what a listener
+// handles, and trees too deep for any recursion.
 #include "pkg/metadata/grammar/tree.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 #include "pkg/metadata/grammar/walk.h"
@@ -132,9 +136,11 @@ TEST(Tree, TextsPositionsAndNavigation) {
   EXPECT_GT(attributes.StartIndex(), attributes.StopIndex());
 }
 
-TEST(Tree, ErrorNodesKeepTheirTexts) {
-  constexpr std::string_view source = "( a b";
-  Tree tree(source, tokensOf(source, {LPAREN, IDENTIFIER, IDENTIFIER}));
+// "( a b" with the missing ')' conjured, as error recovery leaves it.
+constexpr std::string_view kBrokenList = "( a b";
+
+Tree brokenListTree() {
+  Tree tree(kBrokenList, tokensOf(kBrokenList, {LPAREN, IDENTIFIER, IDENTIFIER}));
   tree.OpenRule(Rule::Index_column_list, 0);
   tree.AddTerminal(0);
   tree.OpenRule(Rule::Index_column, 2);
@@ -147,7 +153,11 @@ TEST(Tree, ErrorNodesKeepTheirTexts) {
   missing.column = 5;
   tree.AddConjured(missing, "<missing ')'>");
   tree.CloseRule(4);
+  return tree;
+}
 
+TEST(Tree, ErrorNodesKeepTheirTexts) {
+  Tree tree = brokenListTree();
   EXPECT_EQ(DumpTree(tree), "(index_column_list ( (index_column a) !b !<missing ')'>)");
   EXPECT_EQ(DumpTree(tree, false), "(index_column_list ( (index_column a) b <missing ')'>)");
   EXPECT_EQ(tree.Root().GetText(), "(ab<missing ')'>");
@@ -241,6 +251,204 @@ TEST(Walk, DeepTreesNeedNoRecursion) {
   std::string dump = DumpTree(tree);
   // Per level "(balanced_brackets", " (", " " before the next level and ")"; no blank before the root.
   EXPECT_EQ(dump.size(), static_cast<size_t>(kDepth) * 22 - 1);
+}
+
+constexpr size_t at(Rule rule) { return static_cast<size_t>(rule); }
+
+// Handles the tokens and a few rule operations, nested ones among them; with `filtered` it tells
+// the walk so, else it takes every call as a listener that says nothing does.
+class Picky : public BaseTeradataStatementListener {
+ public:
+  explicit Picky(bool filtered) : filtered_(filtered) {}
+  const ListenerInterest& Interest() const override {
+    static constexpr ListenerInterest kMine = InterestOf<Picky>();
+    return filtered_ ? kMine : BaseTeradataStatementListener::Interest();
+  }
+
+  std::string events;
+  void VisitTerminal(Context node) override { add("t:", node.GetText()); }
+  void EnterCreate_statement(Create_statementContext) override { add("EnterCreate"); }
+  void ExitRegular_column(Regular_columnContext ctx) override { add("ExitColumn:", ctx.GetText()); }
+  void ExitData_type(Data_typeContext ctx) override { add("ExitType:", ctx.GetText()); }
+  void EnterScale(ScaleContext ctx) override { add("EnterScale:", ctx.GetText()); }
+  void ExitIndex_column(Index_columnContext ctx) override { add("ExitIndex:", ctx.GetText()); }
+  void ExitProgram(ProgramContext) override { add("ExitProgram"); }
+
+ private:
+  void add(std::string_view what, std::string_view text = {}) {
+    if (!events.empty()) events += ' ';
+    events.append(what).append(text);
+  }
+  bool filtered_;
+};
+
+// A class between the base and the listener counts as the listener's own.
+class PickyAndTables : public Picky {
+ public:
+  using Picky::Picky;
+  void EnterTable_name(Table_nameContext) override {}
+};
+
+constexpr ListenerInterest kPicky = InterestOf<Picky>();
+static_assert(kPicky.visitTerminal && !kPicky.visitErrorNode);
+static_assert(!kPicky.enterEveryRule && !kPicky.exitEveryRule);
+static_assert(kPicky.enter[at(Rule::Create_statement)] && !kPicky.exit[at(Rule::Create_statement)]);
+static_assert(!kPicky.enter[at(Rule::Data_type)] && kPicky.exit[at(Rule::Data_type)]);
+static_assert(kPicky.exit[at(Rule::Program)] && !kPicky.enter[at(Rule::Program)]);
+static_assert(!kPicky.enter[at(Rule::Table_name)] && !kPicky.exit[at(Rule::Column_list)]);
+constexpr ListenerInterest kPickyAndTables = InterestOf<PickyAndTables>();
+static_assert(kPickyAndTables.enter[at(Rule::Table_name)]);
+static_assert(kPickyAndTables.exit[at(Rule::Data_type)] && kPickyAndTables.visitTerminal);
+static_assert(!kPickyAndTables.exit[at(Rule::Table_name)]);
+
+constexpr std::string_view kNested =
+    "CREATE TABLE d.t (a INTEGER NOT NULL, b DECIMAL(18,2)) UNIQUE PRIMARY INDEX (a, b);\n"
+    "COMMENT ON TABLE d.t IS 'x'";
+
+// A listener that says which operations it handles gets exactly the calls of a walk that calls
+// everything, in the same order: whole-tree walks, and statement by statement (on the parsing
+// thread and on a second one), where the root is entered and left on its own.
+TEST(Walk, ListenerInterestKeepsTheEventsAndTheirOrder) {
+  FastParse parse = FastParser(kNested).Parse();
+  ASSERT_TRUE(parse.ok);
+  Picky everything(false);
+  Walk(parse.tree, everything);
+  EXPECT_EQ(everything.events,
+            "EnterCreate t:CREATE t:TABLE t:d t:. t:t t:( t:a t:INTEGER ExitType:INTEGER t:NOT "
+            "t:NULL ExitColumn:aINTEGERNOTNULL t:, t:b t:DECIMAL t:( EnterScale:18 t:18 t:, t:2 "
+            "t:) ExitType:DECIMAL(18,2) ExitColumn:bDECIMAL(18,2) t:) t:UNIQUE t:PRIMARY t:INDEX "
+            "t:( t:a ExitIndex:a t:, t:b ExitIndex:b t:) t:; t:COMMENT t:ON t:TABLE t:d t:. t:t "
+            "t:IS t:'x' ExitProgram");
+
+  Picky filtered(true);
+  Walk(parse.tree, filtered);
+  EXPECT_EQ(filtered.events, everything.events);
+  for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12}}) {
+    SCOPED_TRACE(options.batchNodes);
+    Picky streamed(true);
+    ASSERT_TRUE(FastParser(kNested).ParseStatements(&streamed, options).ok);
+    EXPECT_EQ(streamed.events, everything.events);
+  }
+}
+
+// "all", or words: every-enter, every-exit, terminal, error, enter:RULE, exit:RULE.
+ListenerInterest interestFrom(std::string_view words) {
+  if (words == "all") return EveryOperation();
+  ListenerInterest interest;
+  auto ruleNamed = [](std::string_view name) {
+    for (int r = 0; r < kRuleCount; ++r) {
+      if (RuleName(static_cast<Rule>(r)) == name) return static_cast<size_t>(r);
+    }
+    ADD_FAILURE() << "no rule " << name;
+    return size_t{0};
+  };
+  while (!words.empty()) {
+    std::string_view word = words.substr(0, words.find(' '));
+    words.remove_prefix(std::min(words.size(), word.size() + 1));
+    if (word == "every-enter") {
+      interest.enterEveryRule = true;
+    } else if (word == "every-exit") {
+      interest.exitEveryRule = true;
+    } else if (word == "terminal") {
+      interest.visitTerminal = true;
+    } else if (word == "error") {
+      interest.visitErrorNode = true;
+    } else if (word.starts_with("enter:")) {
+      interest.enter[ruleNamed(word.substr(6))] = true;
+    } else if (word.starts_with("exit:")) {
+      interest.exit[ruleNamed(word.substr(5))] = true;
+    } else {
+      ADD_FAILURE() << "no such word " << word;
+    }
+  }
+  return interest;
+}
+
+// Records the calls it gets among those of `recorded`, and tells the walk `declared`.
+class Tracer : public BaseTeradataStatementListener {
+ public:
+  Tracer(ListenerInterest declared, ListenerInterest recorded)
+      : declared_(declared), recorded_(recorded) {}
+  const ListenerInterest& Interest() const override { return declared_; }
+
+  std::string events;
+  void VisitTerminal(Context node) override {
+    if (recorded_.visitTerminal) add("t:", node.GetText());
+  }
+  void VisitErrorNode(Context node) override {
+    if (recorded_.visitErrorNode) add("e:", node.GetText());
+  }
+  void EnterEveryRule(Context ctx) override {
+    if (recorded_.enterEveryRule) add("+", RuleName(ctx.rule()));
+  }
+  void ExitEveryRule(Context ctx) override {
+    if (recorded_.exitEveryRule) add("-", RuleName(ctx.rule()));
+  }
+  void EnterProgram(ProgramContext ctx) override { onEnter(ctx); }
+  void ExitProgram(ProgramContext ctx) override { onExit(ctx); }
+  void EnterCreate_statement(Create_statementContext ctx) override { onEnter(ctx); }
+  void ExitCreate_statement(Create_statementContext ctx) override { onExit(ctx); }
+  void EnterRegular_column(Regular_columnContext ctx) override { onEnter(ctx); }
+  void ExitRegular_column(Regular_columnContext ctx) override { onExit(ctx); }
+  void EnterData_type(Data_typeContext ctx) override { onEnter(ctx); }
+  void ExitData_type(Data_typeContext ctx) override { onExit(ctx); }
+  void EnterNumeric_data_type(Numeric_data_typeContext ctx) override { onEnter(ctx); }
+  void ExitNumeric_data_type(Numeric_data_typeContext ctx) override { onExit(ctx); }
+  void EnterIndex_column_list(Index_column_listContext ctx) override { onEnter(ctx); }
+  void ExitIndex_column_list(Index_column_listContext ctx) override { onExit(ctx); }
+  void EnterIndex_column(Index_columnContext ctx) override { onEnter(ctx); }
+  void ExitIndex_column(Index_columnContext ctx) override { onExit(ctx); }
+
+ private:
+  void onEnter(Context ctx) {
+    if (recorded_.enter[at(ctx.rule())]) add("Enter:", RuleName(ctx.rule()));
+  }
+  void onExit(Context ctx) {
+    if (recorded_.exit[at(ctx.rule())]) add("Exit:", RuleName(ctx.rule()));
+  }
+  void add(std::string_view what, std::string_view text) {
+    if (!events.empty()) events += ' ';
+    events.append(what).append(text);
+  }
+  ListenerInterest declared_;
+  ListenerInterest recorded_;
+};
+
+// The operations an interest leaves out are not called, even where the listener has them; the
+// others come as in a walk that calls everything, whole or statement by statement. Rules whose
+// leaving nobody hears are not kept open, and the rules around them are still left in order.
+TEST(Walk, SkipsTheOperationsOutsideTheInterest) {
+  FastParse parse = FastParser(kNested).Parse();
+  ASSERT_TRUE(parse.ok);
+  const Tree broken = brokenListTree();
+  const Tree* const trees[] = {&parse.tree, &broken};
+  const char* const interests[] = {
+      "all",
+      "",
+      "terminal error",
+      "terminal enter:create_statement enter:numeric_data_type enter:index_column",
+      "exit:program exit:regular_column exit:numeric_data_type exit:index_column_list",
+      "exit:create_statement exit:data_type enter:data_type terminal",
+      "every-enter exit:index_column exit:regular_column",
+      "every-exit enter:regular_column enter:index_column_list error",
+      "every-enter every-exit terminal",
+  };
+  for (const char* words : interests) {
+    SCOPED_TRACE(words);
+    const ListenerInterest interest = interestFrom(words);
+    for (const Tree* tree : trees) {
+      Tracer expected(EveryOperation(), interest);
+      Walk(*tree, expected);
+      Tracer skipping(interest, EveryOperation());
+      Walk(*tree, skipping);
+      EXPECT_EQ(skipping.events, expected.events) << DumpTree(*tree);
+      if (tree != &parse.tree) continue;
+      // Statement by statement, with the root entered and left on its own.
+      Tracer streamed(interest, EveryOperation());
+      ASSERT_TRUE(FastParser(kNested).ParseStatements(&streamed, WalkOptions{0, 1}).ok);
+      EXPECT_EQ(streamed.events, expected.events);
+    }
+  }
 }
 
 }  // namespace

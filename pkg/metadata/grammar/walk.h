@@ -1,6 +1,7 @@
 // The depth-first walk of a parse tree with a listener: on a rule node EnterEveryRule and its
 // Enter operation, then its children in input order, then its Exit operation and ExitEveryRule;
-// VisitTerminal for a token, VisitErrorNode for an error node.
+// VisitTerminal for a token, VisitErrorNode for an error node. Operations the listener's
+// Interest leaves out are not called.
 #pragma once
 
 #include "pkg/metadata/grammar/listener.h"
