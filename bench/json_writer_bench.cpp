@@ -59,6 +59,7 @@ void BM_AppendTablesOneThread(benchmark::State& state) {
       out.clear();
       jsonw::Writer w(out);
       metadata::AppendJSON(w, *t);
+      w.Finish();
       bytes += static_cast<int64_t>(out.size());
       benchmark::DoNotOptimize(out.data());
     }

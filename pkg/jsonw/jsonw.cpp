@@ -1,5 +1,6 @@
 #include "pkg/jsonw/jsonw.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -115,37 +116,34 @@ unsigned careMask16(const Byte* p) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-void appendEscapedASCII(std::string& out, Byte c) {
-  switch (c) {
-    case '"':
-      out.append("\\\"", 2);
-      return;
-    case '\\':
-      out.append("\\\\", 2);
-      return;
-    case '\n':
-      out.append("\\n", 2);
-      return;
-    case '\r':
-      out.append("\\r", 2);
-      return;
-    case '\t':
-      out.append("\\t", 2);
-      return;
-    default: {
-      const char u[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-      out.append(u, sizeof u);
-      return;
-    }
+// Every escape is copied as this many bytes (the longest, \u00xx), the shorter ones padded.
+constexpr size_t kEscapeSize = 6;
+
+// The escape of an ASCII byte that needs care.
+struct Escape {
+  char bytes[kEscapeSize];
+  uint8_t size;
+};
+
+constexpr std::array<Escape, 0x80> makeEscapes() {
+  std::array<Escape, 0x80> t{};
+  for (int c = 0; c < 0x80; ++c) {
+    t[c] = {{'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]}, kEscapeSize};
   }
+  for (const auto& [c, e] : {std::pair{'"', '"'}, std::pair{'\\', '\\'}, std::pair{'\n', 'n'},
+                             std::pair{'\r', 'r'}, std::pair{'\t', 't'}}) {
+    t[static_cast<Byte>(c)] = {{'\\', e}, 2};
+  }
+  return t;
 }
+constexpr std::array<Escape, 0x80> kEscapes = makeEscapes();
 
 bool isCont(Byte c) { return (c & 0xC0) == 0x80; }
 
 // Length of the valid UTF-8 sequence that starts at p[0] (a byte >= 0x80), or 0 when the
 // byte does not start one. Overlong forms, surrogates and values above U+10FFFF are invalid,
 // as Go's decoder holds them.
-size_t validSequenceLength(const Byte* p, const Byte* end) {
+[[gnu::always_inline]] inline size_t validSequenceLength(const Byte* p, const Byte* end) {
   const Byte b0 = p[0];
   const auto left = static_cast<size_t>(end - p);
   if (b0 >= 0xC2 && b0 <= 0xDF) {
@@ -166,25 +164,24 @@ size_t validSequenceLength(const Byte* p, const Byte* end) {
   return 0;
 }
 
-// The quoting of a text from its first byte that needs care, `p`, on.
-void appendQuotedSlow(std::string& out, const Byte* begin, const Byte* p, const Byte* end) {
+// The quoting of a text from its first byte that needs care, `p`, on, into `out`: a Writer's
+// room or a string. `out` copies each run of bytes passed with the escape after it (given in
+// kEscapeSize bytes, of which `size` count), and the last run with the closing quote.
+template <typename Out>
+void quoteFrom(Out& out, const Byte* begin, const Byte* p, const Byte* end) {
   const Byte* run = begin;  // start of the bytes passed but not yet copied
-  auto flush = [&](const Byte* to) { out.append(reinterpret_cast<const char*>(run), to - run); };
-  out.push_back('"');
+  out.Open();
   while (p != end) {
     const Byte c = *p;
     if (c < 0x80) {
-      flush(p);
-      appendEscapedASCII(out, c);
+      out.Escape(run, p, kEscapes[c].bytes, kEscapes[c].size);
       run = ++p;
     } else if (const size_t n = validSequenceLength(p, end); n == 0) {
-      flush(p);
-      out.append("\\ufffd", 6);
+      out.Escape(run, p, "\\ufffd", kEscapeSize);
       run = ++p;
     } else if (n == 3 && c == 0xE2 && p[1] == 0x80 && (p[2] & 0xFE) == 0xA8) {
       // U+2028 and U+2029 end lines in JavaScript; written escaped.
-      flush(p);
-      out.append(p[2] == 0xA8 ? "\\u2028" : "\\u2029", 6);
+      out.Escape(run, p, p[2] == 0xA8 ? "\\u2028" : "\\u2029", kEscapeSize);
       p += 3;
       run = p;
     } else {
@@ -192,22 +189,113 @@ void appendQuotedSlow(std::string& out, const Byte* begin, const Byte* p, const 
     }
     p = findCare(begin, p, end);
   }
-  flush(end);
-  out.push_back('"');
+  out.Close(run, end);
 }
+
+// Quoting appended to a string.
+struct StringOut {
+  std::string& s;
+
+  void Open() { s.push_back('"'); }
+  void Escape(const Byte* run, const Byte* to, const char* escape, size_t size) {
+    s.append(reinterpret_cast<const char*>(run), static_cast<size_t>(to - run));
+    s.append(escape, size);
+  }
+  void Close(const Byte* run, const Byte* to) {
+    s.append(reinterpret_cast<const char*>(run), static_cast<size_t>(to - run));
+    s.push_back('"');
+  }
+};
 
 }  // namespace
 
+void Writer::quoteSlow(const Byte* begin, const Byte* p, const Byte* end) {
+  // Room is made for each run with what follows it: a text of many escapes grows the string as
+  // it goes, not by the most it could come to.
+  struct RoomOut {
+    Writer& w;
+
+    void Open() {
+      char* o = w.room(1);
+      *o = '"';
+      w.cur_ = o + 1;
+    }
+    void Escape(const Byte* run, const Byte* to, const char* escape, size_t size) {
+      const auto n = static_cast<size_t>(to - run);
+      char* o = w.room(n + kEscapeSize);
+      std::memcpy(o, run, n);
+      std::memcpy(o + n, escape, kEscapeSize);
+      w.cur_ = o + n + size;
+    }
+    void Close(const Byte* run, const Byte* to) {
+      const auto n = static_cast<size_t>(to - run);
+      char* o = w.room(n + 1);
+      std::memcpy(o, run, n);
+      o[n] = '"';
+      w.cur_ = o + n + 1;
+    }
+  };
+  RoomOut out{*this};
+  quoteFrom(out, begin, p, end);
+}
+
+void Writer::quote(std::string_view text) {
+  const size_t n = text.size();
+  if (n == 0) {  // most texts of a record are
+    char* o = room(2);
+    o[0] = '"';
+    o[1] = '"';
+    cur_ = o + 2;
+    return;
+  }
+  const auto* begin = reinterpret_cast<const Byte*>(text.data());
+  const Byte* end = begin + n;
+  if (const Byte* p = findCare(begin, begin, end); p != end) {
+    quoteSlow(begin, p, end);
+    return;
+  }
+  char* o = room(n + 2);
+  o[0] = '"';
+  std::memcpy(o + 1, text.data(), n);
+  o[n + 1] = '"';
+  cur_ = o + n + 2;
+}
+
+char* Writer::writeInt(char* p, int64_t value) {
+  if (value >= 0 && value < 10) {  // most numbers of a record (scales, zeros)
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+  }
+  return std::to_chars(p, p + kMaxInt, value).ptr;
+}
+
+void Writer::grow(size_t n) {
+  // After Finish the text is all of `out`, changed since perhaps.
+  const size_t used = cur_ != nullptr ? static_cast<size_t>(cur_ - out_.data()) : out_.size();
+  // The room the caller reserved is used before the string grows; it grows by doubling.
+  const size_t need = used + n;
+  if (need > out_.capacity()) out_.reserve(std::max(need + kRoomStep, 2 * out_.capacity()));
+  out_.resize(std::min(need + kRoomStep, out_.capacity()));
+  cur_ = out_.data() + used;
+  end_ = out_.data() + out_.size();
+}
+
+void Writer::sync() {
+  out_.resize(static_cast<size_t>(cur_ - out_.data()));
+  cur_ = nullptr;
+  end_ = nullptr;
+}
+
 void AppendQuoted(std::string& out, std::string_view text) {
-  if (text.empty()) {  // most texts of a record are
+  if (text.empty()) {
     out.append("\"\"", 2);
     return;
   }
   const auto* begin = reinterpret_cast<const Byte*>(text.data());
   const Byte* end = begin + text.size();
-  const Byte* p = findCare(begin, begin, end);
-  if (p != end) {
-    appendQuotedSlow(out, begin, p, end);
+  if (const Byte* p = findCare(begin, begin, end); p != end) {
+    StringOut o{out};
+    quoteFrom(o, begin, p, end);
     return;
   }
   out.push_back('"');
@@ -216,13 +304,8 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }
 
 void AppendInt(std::string& out, int64_t value) {
-  if (value >= 0 && value < 10) {  // most numbers of a record (scales, zeros)
-    out.push_back(static_cast<char>('0' + value));
-    return;
-  }
-  char buf[24];
-  const auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, static_cast<size_t>(res.ptr - buf));
+  char buf[Writer::kMaxInt];
+  out.append(buf, static_cast<size_t>(Writer::writeInt(buf, value) - buf));
 }
 
 }  // namespace jsonw

@@ -1,11 +1,12 @@
-// The one JSON text writer of vestrel: compact JSON appended straight into one std::string,
-// with the string escapes of Go's encoding/json, and the member tables that drive the writing
-// of records (one table per record, so member order lives in one place).
+// The one JSON text writer of vestrel: compact JSON written through a raw cursor into one
+// std::string, with the string escapes of Go's encoding/json, and the member tables that drive
+// the writing of records (one table per record, so member order lives in one place).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,9 +39,21 @@ struct KeyText {
 
 /// Writes compact JSON into `out`, inserting "," between members and elements. Nesting needs
 /// no stack: after a key no separator is due, after any value or closed container one is.
+///
+/// The text goes through a cursor into room held at the end of `out`: while the Writer writes,
+/// `out` is longer than its text. Finish (or the destructor) cuts it back to the text; call it
+/// before anything else reads or changes `out`. Writing may go on after it, at the end of `out`.
 class Writer {
  public:
   explicit Writer(std::string& out) : out_(out) {}
+  ~Writer() { Finish(); }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  /// Cuts `out` back to the text written so far.
+  void Finish() {
+    if (cur_ != nullptr) sync();
+  }
 
   void BeginObject() { open('{'); }
   void EndObject() { close('}'); }
@@ -49,41 +62,55 @@ class Writer {
 
   /// Writes `"key":`; the value follows with the next call.
   void Key(std::string_view key) {
-    separate();
-    AppendQuoted(out_, key);
-    out_.push_back(':');
+    cur_ = separate(0);
+    quote(key);
+    char* p = room(1);
+    *p = ':';
+    cur_ = p + 1;
   }
   /// Writes `"key":` for a key that needs no escape (the keys of member tables).
   void PlainKey(std::string_view key) {
-    separate();
-    out_.push_back('"');
-    out_.append(key);
-    out_.append("\":", 2);
+    char* p = separate(key.size() + 3);
+    *p++ = '"';
+    std::memcpy(p, key.data(), key.size());
+    p += key.size();
+    p[0] = '"';
+    p[1] = ':';
+    cur_ = p + 2;
   }
   void String(std::string_view text) {
-    separate();
-    AppendQuoted(out_, text);
+    cur_ = separate(0);
+    quote(text);
     needComma_ = true;
   }
   void Int(int64_t value) {
-    separate();
-    AppendInt(out_, value);
+    cur_ = writeInt(separate(kMaxInt), value);
     needComma_ = true;
   }
   void Bool(bool value) {
-    separate();
+    char* p = separate(5);
     if (value) {
-      out_.append("true", 4);
+      std::memcpy(p, "true", 4);
+      cur_ = p + 4;
     } else {
-      out_.append("false", 5);
+      std::memcpy(p, "false", 5);
+      cur_ = p + 5;
     }
     needComma_ = true;
   }
   /// Inserts a value that is already JSON text, unchanged.
   void Raw(std::string_view json) {
-    separate();
-    out_.append(json);
+    char* p = separate(json.size());
+    std::memcpy(p, json.data(), json.size());
+    cur_ = p + json.size();
     needComma_ = true;
+  }
+  /// Inserts `text` as it is, with no separator before it and none made due after it: for text
+  /// that continues JSON written elsewhere (the "," that joins a piece to the one before).
+  void Verbatim(std::string_view text) {
+    char* p = room(text.size());
+    std::memcpy(p, text.data(), text.size());
+    cur_ = p + text.size();
   }
 
   /// Writes a key rendered in advance (see KeyText); the value follows with the next call.
@@ -97,29 +124,58 @@ class Writer {
     needComma_ = true;
   }
 
-  std::string& Out() { return out_; }
-
  private:
-  void appendRendered(const KeyText& key, size_t size) {
-    const size_t skip = needComma_ ? 0 : 1;
-    const size_t at = out_.size();
-    out_.append(key.bytes + skip, KeyText::kCopied);
-    out_.resize(at + size - skip);
+  friend void AppendInt(std::string& out, int64_t value);
+
+  // The room taken at a time beyond what a piece needs: the string is resized (its new bytes
+  // filled, once, and soon written over) every so many bytes, not for every piece.
+  static constexpr size_t kRoomStep = size_t{16} << 10;
+  static constexpr size_t kMaxInt = 20;  // "-9223372036854775808"
+
+  // The cursor, with room for `n` more bytes behind it.
+  char* room(size_t n) {
+    if (static_cast<size_t>(end_ - cur_) < n) grow(n);
+    return cur_;
   }
-  void separate() {
-    if (needComma_) out_.push_back(',');
+  void grow(size_t n);
+  void sync();
+
+  // The cursor past the separator, where one is due, with room for `n` more bytes.
+  char* separate(size_t n) {
+    char* p = room(n + 1);
+    *p = ',';
+    p += needComma_ ? 1 : 0;
     needComma_ = false;
+    return p;
   }
   void open(char c) {
-    separate();
-    out_.push_back(c);
+    char* p = separate(1);
+    *p = c;
+    cur_ = p + 1;
   }
   void close(char c) {
-    out_.push_back(c);
+    char* p = room(1);
+    *p = c;
+    cur_ = p + 1;
     needComma_ = true;
   }
+  // With room ensured, the fixed-size copy writes past the key; the cursor moves by its size.
+  void appendRendered(const KeyText& key, size_t size) {
+    const size_t skip = needComma_ ? 0 : 1;
+    char* p = room(KeyText::kCopied);
+    std::memcpy(p, key.bytes + skip, KeyText::kCopied);
+    cur_ = p + size - skip;
+  }
+  // Writes `text` quoted at the cursor.
+  void quote(std::string_view text);
+  void quoteSlow(const unsigned char* begin, const unsigned char* p, const unsigned char* end);
+  // Writes the decimal form of `value` at `p`, with room for kMaxInt bytes; returns its end.
+  static char* writeInt(char* p, int64_t value);
 
   std::string& out_;
+  // The cursor and the end of the room; both null while `out` is cut back to the text.
+  char* cur_ = nullptr;
+  char* end_ = nullptr;
   bool needComma_ = false;
 };
 

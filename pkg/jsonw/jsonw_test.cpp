@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace jsonw {
@@ -185,7 +186,182 @@ TEST(WriterTest, SeparatorsAcrossNesting) {
   w.EndObject();
   w.Int(-3);
   w.EndArray();
+  w.Finish();
   EXPECT_EQ(out, R"([{},{"a":1,"b":["x",true,[],{"k":null}],"c\u003c":false},-3])");
+}
+
+std::string repeated(std::string_view piece, size_t times) {
+  std::string s;
+  for (size_t i = 0; i < times; ++i) s.append(piece);
+  return s;
+}
+
+std::string inQuotes(std::string_view text) {
+  std::string s = "\"";
+  s.append(text).push_back('"');
+  return s;
+}
+
+// Texts whose quoted form is long, most of them made of bytes that grow sixfold, so that the
+// room runs out in the middle of a text, between an escape and the run before it.
+struct LongText {
+  std::string in;
+  std::string want;  // quoted
+};
+std::vector<LongText> longTexts() {
+  return {
+      {repeated("\x01", 5000), inQuotes(repeated(R"(\u0001)", 5000))},
+      {repeated("a\xff", 3000), inQuotes(repeated(R"(a\ufffd)", 3000))},
+      {repeated("\u2028", 2000), inQuotes(repeated(R"(\u2028)", 2000))},
+      {repeated("\"", 9000), inQuotes(repeated(R"(\")", 9000))},
+      {repeated("bc<\xC5\xBE", 1500), inQuotes(repeated("bc\\u003c\xC5\xBE", 1500))},
+      {repeated("plain", 4000), inQuotes(repeated("plain", 4000))},
+  };
+}
+
+// The quoting into a string of any length: the string grows as the text needs, no more.
+TEST(AppendQuotedTest, LongTextsAfterAnyPrefix) {
+  for (const LongText& t : longTexts()) {
+    for (const size_t prefix : {0, 1, 15, 16, 100, 4095, 30000}) {
+      std::string out(prefix, 'x');
+      AppendQuoted(out, t.in);
+      ASSERT_EQ(out.size(), prefix + t.want.size()) << t.in.substr(0, 8) << " after " << prefix;
+      EXPECT_EQ(out, std::string(prefix, 'x').append(t.want)) << t.in.substr(0, 8) << " after " << prefix;
+    }
+  }
+}
+
+// Every kind of piece written when the room left before it is anything from none to a few
+// bytes more than the piece needs, and when it runs out inside a long text. The room comes
+// in steps of some kilobytes: the text before the piece is written byte by byte, to a length
+// that sweeps the end of the first step.
+TEST(WriterTest, PiecesWhereverTheRoomEnds) {
+  struct Case {
+    std::string name;
+    std::function<void(Writer&)> write;
+    std::string want;
+  };
+  std::vector<Case> cases = {
+      {"min int", [](Writer& w) { w.Int(std::numeric_limits<int64_t>::min()); },
+       "-9223372036854775808"},
+      {"false", [](Writer& w) { w.Bool(false); }, "false"},
+      {"plain key", [](Writer& w) { w.PlainKey("key"); }, R"("key":)"},
+      {"escaped key", [](Writer& w) { w.Key("<\n"); }, R"("\u003c\n":)"},
+      {"raw", [](Writer& w) { w.Raw("null"); }, "null"},
+      {"object", [](Writer& w) { w.BeginObject(); w.EndObject(); }, "{}"},
+      {"short text", [](Writer& w) { w.String("a&b"); }, R"("a\u0026b")"},
+      {"empty text", [](Writer& w) { w.String(""); }, R"("")"},
+  };
+  const std::vector<LongText> texts = longTexts();
+  for (const LongText& t : texts) {
+    cases.push_back({t.in.substr(0, 8), [&t](Writer& w) { w.String(t.in); }, t.want});
+  }
+  for (const Case& c : cases) {
+    for (const size_t reserved : {0, 20000}) {
+      for (size_t fill = 16300; fill <= 16400; ++fill) {
+        std::string out;
+        out.reserve(reserved);
+        Writer w(out);
+        for (size_t i = 0; i < fill; ++i) w.Verbatim("x");
+        c.write(w);
+        w.Finish();
+        ASSERT_EQ(out, std::string(fill, 'x').append(c.want))
+            << c.name << " after " << fill << ", reserved " << reserved;
+      }
+    }
+  }
+}
+
+// Records written one after another into one writer, the room running out at every place of
+// a record in turn: the keys are copied in pieces of fixed size, past the end of the key.
+TEST(WriterTest, ManyRecordsInOneText) {
+  struct Rec {
+    std::string Note;
+    int64_t Count = 0;
+  };
+  static constexpr std::array kMembers = {
+      FieldOmitEmpty<&Rec::Note>("a_key_of_the_longest_length_allowed_40ch"),
+      Field<&Rec::Count>("count"),
+  };
+  std::string out;
+  std::string want = "[";
+  {
+    Writer w(out);
+    w.BeginArray();
+    for (int64_t i = 0; i < 3000; ++i) {
+      const Rec r{std::string(static_cast<size_t>(i % 7), 'n'), i % 3};
+      WriteObject<kMembers>(w, r);
+      std::string one;
+      Writer single(one);
+      WriteObject<kMembers>(single, r);
+      single.Finish();
+      want.append(i == 0 ? "" : ",").append(one);
+    }
+    w.EndArray();
+  }  // the destructor cuts the text back
+  want.push_back(']');
+  EXPECT_EQ(out, want);
+}
+
+// Text written around the writer: what a Finish leaves is exact, a caller may add to it, and
+// the writer goes on at the end, with the separator still due or not as before.
+TEST(WriterTest, FinishAndVerbatim) {
+  struct Case {
+    std::string_view name;
+    std::function<void(std::string&)> write;
+    std::string_view want;
+  };
+  const Case cases[] = {
+      {"nothing written", [](std::string& out) { Writer w(out); }, "pre"},
+      {"finished twice",
+       [](std::string& out) {
+         Writer w(out);
+         w.Int(1);
+         w.Finish();
+         w.Finish();
+       },
+       "pre1"},
+      {"added to between finishes",
+       [](std::string& out) {
+         Writer w(out);
+         w.BeginArray();
+         w.Int(1);
+         w.Finish();
+         out.append("/*x*/");
+         w.Int(2);
+         w.Finish();
+         out.push_back(' ');
+         w.EndArray();
+       },
+       "pre[1/*x*/,2 ]"},
+      {"a piece continuing an array",
+       [](std::string& out) {
+         Writer w(out);
+         w.Verbatim(",");
+         w.String("b");
+         w.Int(3);
+         w.EndArray();
+       },
+       R"(pre,"b",3])"},
+      {"verbatim keeps the separator due",
+       [](std::string& out) {
+         Writer w(out);
+         w.BeginObject();
+         w.Key("a");
+         w.Verbatim(" ");
+         w.Int(1);
+         w.Verbatim("\n");
+         w.Key("b");
+         w.Bool(true);
+         w.EndObject();
+       },
+       "pre{\"a\": 1\n,\"b\":true}"},
+  };
+  for (const Case& c : cases) {
+    std::string out = "pre";
+    c.write(out);
+    EXPECT_EQ(out, c.want) << c.name;
+  }
 }
 
 // A text type of a record module: written as a string because it converts to one.
@@ -248,6 +424,7 @@ TEST(MemberTableTest, OrderOmissionAndInlinedParts) {
     std::string out;
     Writer w(out);
     WriteObject<kOuterMembers>(w, *in);
+    w.Finish();
     EXPECT_EQ(out, want);
   }
 }
@@ -263,6 +440,7 @@ TEST(MemberTableTest, FirstMembersOmitted) {
   w.BeginObject();
   w.EndObject();
   w.EndArray();
+  w.Finish();
   EXPECT_EQ(out, R"([{"count":0},{"note":"n","count":5},{}])");
 }
 

@@ -160,6 +160,7 @@ std::string TablesJSON(const TableList& tables) {
   out.reserve(reserve);
   jsonw::Writer w(out);
   appendRecords(w, tables);
+  w.Finish();
   return out;
 }
 
@@ -191,7 +192,7 @@ void formatBatch(const TableList& tables, const std::vector<size_t>& ends, size_
   if (i == 0) {
     w.BeginArray();
   } else {
-    out.push_back(',');
+    w.Verbatim(",");
   }
   for (size_t t = i == 0 ? 0 : ends[i - 1]; t < ends[i]; ++t) appendRecord(w, tables[t]);
   if (i + 1 == ends.size()) w.EndArray();

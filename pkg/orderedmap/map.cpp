@@ -269,6 +269,7 @@ std::string StringMap::MarshalJSON() {
   std::string out;
   jsonw::Writer w(out);
   AppendJSON(w);
+  w.Finish();
   return out;
 }
 

@@ -80,6 +80,7 @@ TEST(StringMapTest, MarshalJSON) {
     std::string viaWriter;
     jsonw::Writer w(viaWriter);
     m.AppendJSON(w);
+    w.Finish();
     EXPECT_EQ(viaWriter, c.want);
   }
 }
@@ -104,6 +105,7 @@ TEST(StringMapTest, NeverUsedMap) {
   std::string out;
   jsonw::Writer w(out);
   fresh.AppendJSON(w);
+  w.Finish();
   EXPECT_EQ(out, R"({"keys":[],"map":{}})");
 }
 
@@ -115,6 +117,7 @@ TEST(StringMapTest, NeverUsedMapAllocatesNothing) {
   const size_t before = allocations.load();
   const std::string got = m.Get("a key longer than the short-string buffer");
   m.AppendJSON(w);
+  w.Finish();
   const size_t len = m.Len();
   const bool noKeys = m.Keys().empty();
   EXPECT_EQ(allocations.load() - before, 0u);
@@ -143,6 +146,7 @@ std::string expectedJSON(const std::vector<std::string>& keys,
   }
   w.EndObject();
   w.EndObject();
+  w.Finish();
   return out;
 }
 
