@@ -52,6 +52,17 @@ void AppendJSON(jsonw::Writer& w, const Column& column) {
   jsonw::WriteObject<kColumnMembers>(w, column);
 }
 
+namespace {
+// Each thread makes its columns in chunks of its own; a column may be let go on any thread.
+thread_local chunk::Cursor tColumns;
+}  // namespace
+
+static_assert(sizeof(Column) <= chunk::Cursor::kMaxTake && alignof(Column) <= 64);
+
+void* Column::operator new(size_t bytes) { return tColumns.Take(bytes, alignof(Column)); }
+
+void Column::operator delete(void* column) noexcept { chunk::Release(column); }
+
 const ColumnExt& ColumnExtPart::empty() {
   static const ColumnExt kEmpty;
   return kEmpty;

@@ -9,6 +9,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/jsonw/jsonw.h"
+#include "pkg/metadata/chunk.h"
 #include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
 
@@ -85,6 +86,11 @@ struct Column {
   bool IsTT = false;       // transaction-time period
   bool IsVT = false;       // valid-time period
   bool CaseSpecific = false;
+
+  // A script's columns are counted in millions: they are made side by side in chunks
+  // (chunk.h), with no allocator header each.
+  static void* operator new(size_t bytes);
+  static void operator delete(void* column) noexcept;
 };
 
 /// Writes the column's JSON object.

@@ -69,16 +69,10 @@ Text& Text::operator=(Text&& other) noexcept {
   return *this;
 }
 
-void Text::releaseChunk(Chunk* chunk) noexcept {
-  if (chunk->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-  chunk->~Chunk();
-  ::operator delete(static_cast<void*>(chunk), std::align_val_t{kChunkBytes});
-}
-
 void Text::release(Block* b) noexcept {
   if (b == nullptr) return;
   if (pooled(b)) {
-    releaseChunk(chunkOf(b));
+    chunk::Release(b);
     return;
   }
   if (b->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
@@ -111,12 +105,6 @@ uint64_t hashKey(const void* key) {
 }
 
 }  // namespace
-
-TextPool::~TextPool() {
-  slots_.clear();
-  recent_.clear();
-  if (chunk_ != nullptr) Text::releaseChunk(reinterpret_cast<Text::Chunk*>(chunk_));
-}
 
 Text TextPool::Get(std::string_view value) {
   if (value.empty() || value.size() > kMaxPooled) return Text(value);
@@ -152,24 +140,12 @@ Text TextPool::Get(std::string_view value) {
 
 // A text of the pool's own, made in its chunk.
 Text TextPool::make(std::string_view value) {
-  constexpr size_t kHeader = 64;  // the chunk's counter, on a line of its own
-  constexpr size_t kAlign = alignof(Text::Block);
-  const size_t need = (sizeof(Text::Block) + value.size() + kAlign - 1) & ~(kAlign - 1);
-  if (chunk_ == nullptr || chunkUsed_ + need > Text::kChunkBytes) {
-    void* memory = ::operator new(Text::kChunkBytes, std::align_val_t{Text::kChunkBytes});
-    new (memory) Text::Chunk{{1}};  // the pool's own hold
-    if (chunk_ != nullptr) Text::releaseChunk(reinterpret_cast<Text::Chunk*>(chunk_));
-    chunk_ = static_cast<char*>(memory);
-    chunkUsed_ = kHeader;
-  }
-  char* at = chunk_ + chunkUsed_;
-  chunkUsed_ += need;
-  char* bytes = at + sizeof(Text::Block);
+  void* at = room_.Take(sizeof(Text::Block) + value.size(), alignof(Text::Block));
+  char* bytes = static_cast<char*>(at) + sizeof(Text::Block);
   std::memcpy(bytes, value.data(), value.size());
   auto* b = new (at) Text::Block{{0}, value.size(), bytes, Text::Kind::Inline};
-  Text t;
+  Text t;  // holds the chunk by the hold Take counted
   t.b_ = reinterpret_cast<Text::Block*>(reinterpret_cast<uintptr_t>(b) | Text::kPooled);
-  Text::hold(t.b_);
   return t;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pkg/jsonw/jsonw.h"
+#include "pkg/metadata/chunk.h"
 
 namespace metadata {
 
@@ -78,19 +79,12 @@ class Text {
   struct AdoptedBlock;
   struct PartBlock;
 
-  // A block of a TextPool lives in a chunk of the pool's, aligned to its size, whose header
-  // counts the holders of all the chunk's blocks: holding such a text touches that one counter
-  // and not the block. Its pointer is marked in the lowest bit.
+  // A block of a TextPool lives in a chunk of the pool's (chunk.h), whose header counts the
+  // holders of all the chunk's blocks: holding such a text touches that one counter and not the
+  // block. Its pointer is marked in the lowest bit.
   static constexpr uintptr_t kPooled = 1;
-  static constexpr size_t kChunkBytes = size_t{1} << 16;
-  struct Chunk {
-    std::atomic<size_t> holders;
-  };
   static bool pooled(const Block* b) noexcept {
     return (reinterpret_cast<uintptr_t>(b) & kPooled) != 0;
-  }
-  static Chunk* chunkOf(const Block* b) noexcept {
-    return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(b) & ~(kChunkBytes - 1));
   }
   const Block* block() const noexcept {
     return reinterpret_cast<const Block*>(reinterpret_cast<uintptr_t>(b_) & ~kPooled);
@@ -99,13 +93,12 @@ class Text {
   static void hold(Block* b) noexcept {
     if (b == nullptr) return;
     if (pooled(b)) {
-      chunkOf(b)->holders.fetch_add(1, std::memory_order_relaxed);
+      chunk::Hold(b);
     } else {
       b->holders.fetch_add(1, std::memory_order_relaxed);
     }
   }
   static void release(Block* b) noexcept;
-  static void releaseChunk(Chunk* chunk) noexcept;
 
   Block* b_ = nullptr;
 
@@ -130,13 +123,8 @@ class TextPool {
   static constexpr size_t kMaxPooled = 64;
 
   TextPool() = default;
-  TextPool(TextPool&& other) noexcept { swap(other); }
-  TextPool& operator=(TextPool&& other) noexcept {
-    TextPool taken(std::move(other));
-    swap(taken);
-    return *this;
-  }
-  ~TextPool();
+  TextPool(TextPool&& other) noexcept = default;
+  TextPool& operator=(TextPool&& other) noexcept = default;
 
   Text Get(std::string_view value);
 
@@ -160,13 +148,7 @@ class TextPool {
   }
   Text make(std::string_view value);
   void grow();
-  void swap(TextPool& other) noexcept {
-    slots_.swap(other.slots_);
-    std::swap(used_, other.used_);
-    recent_.swap(other.recent_);
-    std::swap(chunk_, other.chunk_);
-    std::swap(chunkUsed_, other.chunkUsed_);
-  }
+
 
   std::vector<Slot> slots_;  // open addressing, linear probing
   size_t used_ = 0;
@@ -175,9 +157,8 @@ class TextPool {
   // Room enough that they seldom meet in one slot, small enough to stay in the cache.
   static constexpr size_t kRecent = 4096;
   std::vector<Slot> recent_;
-  // The chunk new texts are made in (the pool holds it) and the bytes of it in use.
-  char* chunk_ = nullptr;
-  size_t chunkUsed_ = 0;
+  // Where new texts are made.
+  chunk::Cursor room_;
 };
 
 }  // namespace metadata
