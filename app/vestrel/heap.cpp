@@ -46,6 +46,7 @@ class Warmer {
   }
   void Stop() {
     if (!thread_.joinable()) return;
+    stopping_.store(true, std::memory_order_relaxed);
     {
       std::lock_guard<std::mutex> lock(mu_);
       stop_ = true;
@@ -68,7 +69,10 @@ class Warmer {
         // From the top down: a big block just taken (the script being read into it) is filled
         // from its start, so the two meet in the middle instead of racing over the same pages.
         // Older kernels do not know the request: then pages come as they are touched.
+        // A step takes milliseconds where the host is slow to give memory: a stop is heeded
+        // between steps, so that the end of the run does not wait for pages it will not use.
         for (uintptr_t top = target; top > warmed; top -= kWarmStep) {
+          if (stopping_.load(std::memory_order_relaxed)) return;
           void* step = reinterpret_cast<void*>(top - kWarmStep);
           if (madvise(step, kWarmStep, MADV_POPULATE_WRITE) != 0) return;
         }
@@ -90,6 +94,7 @@ class Warmer {
   std::mutex mu_;
   std::condition_variable wake_;
   bool stop_ = false;
+  std::atomic<bool> stopping_{false};  // stop_, read without the lock between steps
 };
 
 Warmer& warmer() {

@@ -3,6 +3,8 @@
 #include "pkg/metadata/tera_listener.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "pkg/debug/debug.h"
@@ -62,7 +64,7 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
   if (pendingTable == nullptr) return;
   if (pendingTable->Database.empty()) pendingTable->Database = texts_.Get(defaultDatabase);
-  tablesByName_.try_emplace(orderedmap::FoldCase(pendingTable->Name), pendingTable.get());
+  tablesByName_.Add(pendingTable.get());
   tables.push_back(std::move(pendingTable));
 }
 
@@ -174,8 +176,45 @@ Text teraListener::partOfScript(std::string_view part) const {
 }
 
 Table* teraListener::findTableByName(std::string_view name) const {
-  const auto it = tablesByName_.find(orderedmap::FoldCase(name));
-  return it == tablesByName_.end() ? nullptr : it->second;
+  return tablesByName_.Find(name);
+}
+
+Table* teraListener::TableIndex::Find(std::string_view name) const {
+  if (slots_.empty()) return nullptr;
+  const std::string folded = orderedmap::FoldCase(name);
+  return find(folded, std::hash<std::string>{}(folded));
+}
+
+Table* teraListener::TableIndex::find(const std::string& folded, size_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask; slots_[i].table != nullptr; i = (i + 1) & mask) {
+    if (slots_[i].hash == hash && orderedmap::FoldCase(slots_[i].table->Name) == folded) {
+      return slots_[i].table;
+    }
+  }
+  return nullptr;
+}
+
+void teraListener::TableIndex::Add(Table* table) {
+  const std::string folded = orderedmap::FoldCase(table->Name);
+  const size_t hash = std::hash<std::string>{}(folded);
+  if (find(folded, hash) != nullptr) return;
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& s : old) {
+      if (s.table == nullptr) continue;
+      size_t i = s.hash & (slots_.size() - 1);
+      while (slots_[i].table != nullptr) i = (i + 1) & (slots_.size() - 1);
+      slots_[i] = s;
+    }
+  }
+  const size_t mask = slots_.size() - 1;
+  size_t i = hash & mask;
+  while (slots_[i].table != nullptr) i = (i + 1) & mask;
+  slots_[i] = {hash, table};
+  ++used_;
 }
 
 Column* teraListener::findColumnByName(const Table* table, std::string_view name) {

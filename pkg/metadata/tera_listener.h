@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
@@ -140,10 +139,25 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
   /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
   Text partOfScript(std::string_view part) const;
-  /// Folded name (orderedmap::FoldCase: two valid UTF-8 names fold alike exactly when EqualFold
-  /// finds them equal) -> the first finished table of that name, so that COMMENT ON statements
-  /// do not scan the table list.
-  std::unordered_map<std::string, Table*> tablesByName_;
+  /// The first finished table of each folded name (orderedmap::FoldCase), so that COMMENT ON
+  /// statements do not scan the table list. Open addressing in one array: a script's tables
+  /// are counted in tens of thousands, and a node each would be freed one by one at the end.
+  class TableIndex {
+   public:
+    Table* Find(std::string_view name) const;
+    /// Adds `table` unless a table of its folded name is there.
+    void Add(Table* table);
+
+   private:
+    struct Slot {
+      size_t hash = 0;
+      Table* table = nullptr;  // null: a free slot
+    };
+    Table* find(const std::string& folded, size_t hash) const;
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+  };
+  TableIndex tablesByName_;
   /// One stored text per repeated value of the script (types, names, databases, comments).
   TextPool texts_;
   /// Room for node texts that are not one stretch of the script.

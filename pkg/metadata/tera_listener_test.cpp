@@ -251,6 +251,28 @@ TEST(TeraListener, CommentsOnWideTables) {
   EXPECT_EQ(second.lookupColumn("nosuch"), nullptr);
 }
 
+TEST(TeraListener, CommentsFindTheFirstOfManyTables) {
+  // Enough tables for the name index to grow several times; each name twice, in two databases,
+  // so that the first of a name is the one a comment reaches.
+  std::string script;
+  for (int i = 0; i < 300; ++i) {
+    const std::string n = std::to_string(i);
+    script.append("CREATE TABLE A.Tab").append(n).append(" (X INT); ");
+    script.append("CREATE TABLE B.TAB").append(n).append(" (X INT); ");
+  }
+  for (int i = 0; i < 300; i += 7) {
+    script.append("COMMENT ON TABLE tab").append(std::to_string(i)).append(" IS 'c';");
+  }
+  auto run = walk(script);
+  ASSERT_EQ(run->syntaxErrors, "");
+  const auto& tables = run->listener->tables;
+  ASSERT_EQ(tables.size(), 600u);
+  for (size_t t = 0; t < tables.size(); ++t) {
+    const bool commented = t % 2 == 0 && (t / 2) % 7 == 0;
+    EXPECT_EQ(tables[t]->Comment, commented ? "c" : "") << t;
+  }
+}
+
 TEST(TeraListener, ColumnsAndDataTypes) {
   const Row rows[] = {
       {"AMOUNT DECIMAL(18,2) NOT NULL", "AMOUNT DECIMAL(18,2) [DECIMAL] 18 2 mandatory"},
