@@ -100,7 +100,9 @@ bool namesCreatedTable(grammar::Context name) {
 
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
   if (ctx == kCtxCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Database = texts_.Get(node.GetText(scratch_));
+    if (namesCreatedTable(node) && parsedTable != nullptr) {
+      parsedTable->Database = texts_.Get(node.GetText(scratch_));
+    }
   } else if (ctx == kCtxDatabase) {
     defaultDatabase = node.GetText();
   } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment || ctx == kCtxCollectStats) {

@@ -83,7 +83,6 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   void EnterIndex_column(grammar::Index_columnContext ctx) override;
   void EnterIndex_partitions(grammar::Index_partitionsContext ctx) override;
   void ExitIndex_partitions(grammar::Index_partitionsContext ctx) override;
-  void VisitTerminal(grammar::Context node) override;
 
   // Extension annotations (tera_listener_ext.cpp).
   void EnterExtend_statement(grammar::Extend_statementContext ctx) override;

@@ -79,7 +79,7 @@ void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
   if (ctx == kCtxColumnComment) {
     commentedColumn = node.GetText();
   } else if (ctx == kCtxIndexPartition) {
-    // A column of the partition clause; VisitTerminal collects its token.
+    // A column of the partition clause; its tokens are taken when the clause ends.
   } else if (ctx == kCtxCreate) {
     parsedColumn->Name = texts_.Get(node.GetText(scratch_));
   } else {

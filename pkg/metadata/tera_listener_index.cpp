@@ -46,9 +46,17 @@ void teraListener::EnterIndex_partitions(grammar::Index_partitionsContext) {
   parserPartitions.reserve(kPartitionTokens);
 }
 
-void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext) {
+void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
   ctx = oldCtx;
   oldCtx = {};
+  // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
+  // the context). Taken here, so that the walk need not visit every token of the script.
+  const grammar::Tree& tree = node.tree();
+  for (int32_t i = node.index() + 1; i < tree.node(node.index()).end; ++i) {
+    if (tree.node(i).kind == grammar::NodeKind::kTerminal) {
+      parserPartitions.push_back(tree.LeafText(i));
+    }
+  }
   if (parsedTable == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.
   std::string partitions;
@@ -57,11 +65,6 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext) {
     partitions.append(parserPartitions[i]);
   }
   parsedTable->PIPartitions = std::move(partitions);
-}
-
-void teraListener::VisitTerminal(grammar::Context node) {
-  if (ctx != kCtxIndexPartition) return;
-  parserPartitions.push_back(node.tree().LeafText(node.index()));
 }
 
 }  // namespace metadata
