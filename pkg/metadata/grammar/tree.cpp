@@ -9,39 +9,6 @@ namespace grammar {
 Tree::Tree(std::string_view source, std::vector<Token> tokens)
     : source_(source), tokens_(std::move(tokens)) {}
 
-int32_t Tree::add(Node node) {
-  node.parent = open_.empty() ? -1 : open_.back();
-  auto index = static_cast<int32_t>(nodes_.size());
-  node.end = index + 1;
-  nodes_.push_back(node);
-  return index;
-}
-
-int32_t Tree::OpenRule(Rule rule, int32_t firstToken) {
-  Node node;
-  node.kind = NodeKind::kRule;
-  node.rule = rule;
-  node.token = firstToken;
-  int32_t index = add(node);
-  open_.push_back(index);
-  return index;
-}
-
-void Tree::CloseRule(int32_t lastToken) {
-  if (open_.empty()) return;
-  Node& node = nodes_[static_cast<size_t>(open_.back())];
-  node.lastToken = lastToken;
-  node.end = static_cast<int32_t>(nodes_.size());
-  open_.pop_back();
-}
-
-void Tree::AddTerminal(int32_t token) {
-  Node node;
-  node.kind = NodeKind::kTerminal;
-  node.token = token;
-  add(node);
-}
-
 void Tree::AddError(int32_t token) {
   Node node;
   node.kind = NodeKind::kError;

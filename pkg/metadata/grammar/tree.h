@@ -47,9 +47,29 @@ class Tree {
 
   // Building, in input order. A rule stays open until its CloseRule; nodes added meanwhile are
   // its descendants.
-  int32_t OpenRule(Rule rule, int32_t firstToken);
-  void CloseRule(int32_t lastToken);
-  void AddTerminal(int32_t token);
+  // (Inline: the parsers call them for every node of a script.)
+  int32_t OpenRule(Rule rule, int32_t firstToken) {
+    Node node;
+    node.kind = NodeKind::kRule;
+    node.rule = rule;
+    node.token = firstToken;
+    const int32_t index = add(node);
+    open_.push_back(index);
+    return index;
+  }
+  void CloseRule(int32_t lastToken) {
+    if (open_.empty()) return;
+    Node& node = nodes_[static_cast<size_t>(open_.back())];
+    node.lastToken = lastToken;
+    node.end = static_cast<int32_t>(nodes_.size());
+    open_.pop_back();
+  }
+  void AddTerminal(int32_t token) {
+    Node node;
+    node.kind = NodeKind::kTerminal;
+    node.token = token;
+    add(node);
+  }
   void AddError(int32_t token);
   /// A token that error recovery assumed: it has no place in the token array, so the tree keeps
   /// the token (type, line, column; start and stop -1) and its text.
@@ -102,7 +122,13 @@ class Tree {
   int64_t StopIndex(int32_t index) const;
 
  private:
-  int32_t add(Node node);
+  int32_t add(Node node) {
+    node.parent = open_.empty() ? -1 : open_.back();
+    const auto index = static_cast<int32_t>(nodes_.size());
+    node.end = index + 1;
+    nodes_.push_back(node);
+    return index;
+  }
 
   std::string_view source_;
   std::vector<Token> tokens_;
