@@ -27,7 +27,7 @@ constexpr size_t kRoomPerScriptByte = 6;
 constexpr int kHeapBlockLimit = 32 << 20;
 
 // The warmer keeps this much of the heap above the part in use populated, in steps of this.
-constexpr uintptr_t kWarmAhead = uintptr_t{16} << 20;
+constexpr uintptr_t kWarmAhead = uintptr_t{8} << 20;
 constexpr uintptr_t kWarmStep = kHugePage;
 constexpr std::chrono::microseconds kWarmPoll{500};
 
