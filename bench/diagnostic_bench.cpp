@@ -87,33 +87,41 @@ struct PathRun {
   metadata::TableList tables;  // the fast path's
 };
 
-void BM_FastPath(benchmark::State& state) {
-  PathRun run;
-  CountingSink sink;
-  std::string problem;
+// Runs `path` (which gives what kept it from the end, or nothing) once per iteration on a fresh
+// run and sink, made outside the timing; its wall seconds go to `seconds`, 0 when it failed.
+template <typename Path>
+void timePath(benchmark::State& state, PathRun& run, CountingSink& sink, double& seconds,
+              Path path) {
   for (auto _ : state) {
     state.PauseTiming();
     run = PathRun{};
     sink.bytes = 0;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    run.listener = newListener();
-    if (ombrix::Error err =
-            metadata::parseTableDDLString(gScript.view(), *run.listener, run.tables)) {
-      problem = err.Text();
-    } else {
-      metadata::StreamTablesJSON(run.tables, sink.fn());
-    }
-    gFastSeconds = secondsSince(start);
+    const std::string problem = path();
+    seconds = problem.empty() ? secondsSince(start) : 0;
     if (!problem.empty()) {
-      gFastSeconds = 0;
       state.SkipWithError(problem.c_str());
       break;
     }
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(gScript.size()));
-  state.counters["tables"] = static_cast<double>(run.tables.size());
   state.counters["out_MB"] = static_cast<double>(sink.bytes) / 1e6;
+}
+
+void BM_FastPath(benchmark::State& state) {
+  PathRun run;
+  CountingSink sink;
+  timePath(state, run, sink, gFastSeconds, [&]() -> std::string {
+    run.listener = newListener();
+    if (ombrix::Error err =
+            metadata::parseTableDDLString(gScript.view(), *run.listener, run.tables)) {
+      return err.Text();
+    }
+    metadata::StreamTablesJSON(run.tables, sink.fn());
+    return {};
+  });
+  state.counters["tables"] = static_cast<double>(run.tables.size());
 }
 // Wall time; the CPU time is that of every thread (the parse run and the writer use two).
 BENCHMARK(BM_FastPath)
@@ -140,12 +148,7 @@ std::string runDiagnosticPath(PathRun& run, CountingSink& sink) {
 void BM_DiagnosticPath(benchmark::State& state) {
   PathRun run;
   CountingSink sink;
-  for (auto _ : state) {
-    state.PauseTiming();
-    run = PathRun{};
-    sink.bytes = 0;
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
+  timePath(state, run, sink, gDiagnosticSeconds, [&] {
     std::string problem = "no thread with a large stack";
     runOnLargeStack([&] {
       try {
@@ -156,19 +159,12 @@ void BM_DiagnosticPath(benchmark::State& state) {
         problem = "the diagnostic path threw";
       }
     });
-    gDiagnosticSeconds = secondsSince(start);
-    if (!problem.empty()) {
-      gDiagnosticSeconds = 0;
-      state.SkipWithError(problem.c_str());
-      break;
-    }
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(gScript.size()));
+    return problem;
+  });
   if (run.listener) {
     state.counters["tables"] = static_cast<double>(run.listener->tables.size());
     state.counters["nodes"] = static_cast<double>(run.parse->tree.size());
   }
-  state.counters["out_MB"] = static_cast<double>(sink.bytes) / 1e6;
 }
 BENCHMARK(BM_DiagnosticPath)
     ->Unit(benchmark::kSecond)

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

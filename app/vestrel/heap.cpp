@@ -46,10 +46,10 @@ class Warmer {
   }
   void Stop() {
     if (!thread_.joinable()) return;
-    stopping_.store(true, std::memory_order_relaxed);
     {
+      // Set under the lock, so that the thread cannot miss it between its look and its wait.
       std::lock_guard<std::mutex> lock(mu_);
-      stop_ = true;
+      stop_.store(true, std::memory_order_relaxed);
     }
     wake_.notify_one();
     thread_.join();
@@ -60,7 +60,7 @@ class Warmer {
 #if defined(MADV_POPULATE_WRITE)
     uintptr_t warmed = first;
     std::unique_lock<std::mutex> lock(mu_);
-    while (!stop_ && warmed < last) {
+    while (!stop_.load(std::memory_order_relaxed) && warmed < last) {
       lock.unlock();
       const struct mallinfo2 info = mallinfo2();
       const uintptr_t inUse = heapStart + (info.arena - info.fordblks);
@@ -72,7 +72,7 @@ class Warmer {
         // A step takes milliseconds where the host is slow to give memory: a stop is heeded
         // between steps, so that the end of the run does not wait for pages it will not use.
         for (uintptr_t top = target; top > warmed; top -= kWarmStep) {
-          if (stopping_.load(std::memory_order_relaxed)) return;
+          if (stop_.load(std::memory_order_relaxed)) return;
           void* step = reinterpret_cast<void*>(top - kWarmStep);
           if (madvise(step, kWarmStep, MADV_POPULATE_WRITE) != 0) return;
         }
@@ -81,7 +81,7 @@ class Warmer {
         continue;
       }
       lock.lock();
-      wake_.wait_for(lock, kWarmPoll, [this] { return stop_; });
+      wake_.wait_for(lock, kWarmPoll, [this] { return stop_.load(std::memory_order_relaxed); });
     }
 #else
     (void)heapStart;
@@ -93,8 +93,7 @@ class Warmer {
   std::thread thread_;
   std::mutex mu_;
   std::condition_variable wake_;
-  bool stop_ = false;
-  std::atomic<bool> stopping_{false};  // stop_, read without the lock between steps
+  std::atomic<bool> stop_{false};  // also read without the lock, between populating steps
 };
 
 Warmer& warmer() {

@@ -1,11 +1,11 @@
 // The vestrel command: `vestrel -file script.sql` prints the tables of one DDL script as one
 // JSON line, or the script's problems as one error text, on standard output.
 #include <csignal>
-#include <filesystem>
-#include <system_error>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/vestrel/flags.h"

@@ -206,17 +206,18 @@ void teraListener::TableIndex::Add(Table* table) {
     std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& s : old) {
-      if (s.table == nullptr) continue;
-      size_t i = s.hash & (slots_.size() - 1);
-      while (slots_[i].table != nullptr) i = (i + 1) & (slots_.size() - 1);
-      slots_[i] = s;
+      if (s.table != nullptr) place(s);
     }
   }
-  const size_t mask = slots_.size() - 1;
-  size_t i = hash & mask;
-  while (slots_[i].table != nullptr) i = (i + 1) & mask;
-  slots_[i] = {hash, table};
+  place({hash, table});
   ++used_;
+}
+
+void teraListener::TableIndex::place(const Slot& slot) {
+  const size_t mask = slots_.size() - 1;
+  size_t i = slot.hash & mask;
+  while (slots_[i].table != nullptr) i = (i + 1) & mask;
+  slots_[i] = slot;
 }
 
 Column* teraListener::findColumnByName(const Table* table, std::string_view name) {

@@ -153,6 +153,8 @@ class teraListener : public grammar::BaseTeradataStatementListener {
       Table* table = nullptr;  // null: a free slot
     };
     Table* find(const std::string& folded, size_t hash) const;
+    /// Puts `slot` in the first free slot of its probe.
+    void place(const Slot& slot);
     std::vector<Slot> slots_;
     size_t used_ = 0;
   };

@@ -149,7 +149,6 @@ class TextPool {
   Text make(std::string_view value);
   void grow();
 
-
   std::vector<Slot> slots_;  // open addressing, linear probing
   size_t used_ = 0;
   // The values met last, by hash: the few values a script repeats on every other line (types,

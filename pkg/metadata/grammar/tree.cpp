@@ -74,19 +74,14 @@ std::string_view Tree::LeafText(int32_t index) const {
 }
 
 std::string Tree::Text(int32_t index) const {
-  const Node& n = node(index);
-  if (n.kind != NodeKind::kRule) return std::string(LeafText(index));
-  // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.
-  std::string text;
-  for (int32_t i = index + 1; i < n.end; ++i) {
-    if (nodes_[static_cast<size_t>(i)].kind != NodeKind::kRule) text += LeafText(i);
-  }
-  return text;
+  std::string scratch;
+  return std::string(TextView(index, scratch));
 }
 
 std::string_view Tree::TextView(int32_t index, std::string& scratch) const {
   const Node& n = node(index);
   if (n.kind != NodeKind::kRule) return LeafText(index);
+  // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.
   std::string_view joined;
   bool inScratch = false;
   for (int32_t i = index + 1; i < n.end; ++i) {

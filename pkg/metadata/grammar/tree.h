@@ -90,7 +90,6 @@ class Tree {
   // Streaming: a parser that reads statement by statement appends tokens as it reads them and,
   // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
   // whole stream; the first token stays known for the root that starts with it.
-  void AppendToken(const Token& token) { tokens_.push_back(token); }
   /// A new last token, to be filled in by the caller.
   Token& NewToken() { return tokens_.emplace_back(); }
   /// One past the index of the last token appended.
