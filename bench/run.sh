@@ -105,8 +105,16 @@ if [[ -n $peer_python ]]; then
   w=$work/ddl-50mb-peer.sql
   gen "$w" 50 --peer-compatible
   bytes=$(stat -c %s "$w")
-  measure vestrel-peer 3 "vestrel -file (50 MB peer-compatible)" "$bytes" "$build/vestrel" -file "$w"
+  # vestrel just before and just after sqlglot, so that both are timed in the same stretch of
+  # the machine's time (the speed of a shared machine drifts over minutes); its figure is the
+  # mean of the two medians.
+  measure vestrel-peer-before 3 "vestrel -file (50 MB peer-compatible), before" "$bytes" \
+    "$build/vestrel" -file "$w"
   measure sqlglot-peer 1 "sqlglot (50 MB peer-compatible)" "$bytes" "$peer_python" "$shared/peer_sqlglot.py" "$w"
+  measure vestrel-peer-after 3 "vestrel -file (50 MB peer-compatible), after" "$bytes" \
+    "$build/vestrel" -file "$w"
+  wall[vestrel-peer]=$(awk -v a="${wall[vestrel-peer-before]}" -v b="${wall[vestrel-peer-after]}" \
+    'BEGIN {printf "%.3f", (a + b) / 2}')
 else
   echo "== peer: sqlglot is not installed (python3-sqlglot); no peer figures"
 fi
@@ -133,7 +141,7 @@ if [[ -n $diag_line ]]; then
 fi
 echo "50 MB:"
 row "vestrel / newlines, wall time" "$(ratio "${wall[vestrel-50]:-}" "${wall[newlines-50]:-}")" "[<= 3]"
-row "sqlglot / vestrel, peer-compatible workload" \
+row "sqlglot / vestrel (before and after), peer-compatible" \
   "$(ratio "${wall[sqlglot-peer]:-}" "${wall[vestrel-peer]:-}")" "[>= 100]"
 row "diagnostic path / fast path, in-process" "$(ratio "$diag_s" "$fast_s")" "[>= 30]"
 row "diagnostic path in-process / vestrel run" "$(ratio "$diag_s" "${wall[vestrel-50]:-}")"

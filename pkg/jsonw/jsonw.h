@@ -123,6 +123,16 @@ class Writer {
     appendRendered(key, key.emptySize);
     needComma_ = true;
   }
+  /// Writes members rendered in advance: `text` starts with the comma that joins them to a
+  /// member before, which is left out where none is due.
+  void RenderedMembers(std::string_view text) {
+    if (text.empty()) return;
+    const size_t skip = needComma_ ? 0 : 1;
+    char* p = room(text.size());
+    std::memcpy(p, text.data() + skip, text.size() - skip);
+    cur_ = p + text.size() - skip;
+    needComma_ = true;
+  }
 
  private:
   friend void AppendInt(std::string& out, int64_t value);

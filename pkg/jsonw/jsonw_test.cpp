@@ -334,6 +334,18 @@ TEST(WriterTest, FinishAndVerbatim) {
          w.EndArray();
        },
        "pre[1/*x*/,2 ]"},
+      {"members rendered in advance, first in an object and after a member",
+       [](std::string& out) {
+         Writer w(out);
+         w.BeginObject();
+         w.RenderedMembers(R"(,"a":1,"b":"")");
+         w.RenderedMembers(R"(,"c":[])");
+         w.PlainKey("d");
+         w.Int(2);
+         w.RenderedMembers("");
+         w.EndObject();
+       },
+       R"(pre{"a":1,"b":"","c":[],"d":2})"},
       {"a piece continuing an array",
        [](std::string& out) {
          Writer w(out);

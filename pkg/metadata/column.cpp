@@ -72,6 +72,25 @@ void AppendMembers(jsonw::Writer& w, const ColumnExt& ext) {
   jsonw::WriteMembers<kColumnExtMembers>(w, ext);
 }
 
+void AppendMembers(jsonw::Writer& w, const ColumnExtPart& part) {
+  if (part.made()) {
+    AppendMembers(w, *part);
+    return;
+  }
+  // The part of most columns was never made: its members, all empty, are the same text each
+  // time, rendered once by the member tables (a value first, so that the text starts with the
+  // comma that joins it to the member before).
+  static const std::string kNotMade = [] {
+    std::string out;
+    jsonw::Writer r(out);
+    r.Int(0);
+    AppendMembers(r, ColumnExt());
+    r.Finish();
+    return out.substr(1);
+  }();
+  w.RenderedMembers(kNotMade);
+}
+
 void AppendMembers(jsonw::Writer& w, const CdcColumnExt& cdc) {
   jsonw::WriteMembers<kCdcColumnExtMembers>(w, cdc);
 }

@@ -60,6 +60,8 @@ class ColumnExtPart {
   /// The part to read: the empty part when none was made.
   const metadata::ColumnExt& operator*() const { return ext_ ? *ext_ : empty(); }
   const metadata::ColumnExt* operator->() const { return &**this; }
+  /// Whether the part was made (a part never made is empty).
+  bool made() const noexcept { return ext_ != nullptr; }
 
  private:
   static const metadata::ColumnExt& empty();
@@ -98,7 +100,7 @@ void AppendJSON(jsonw::Writer& w, const Column& column);
 
 /// Writes the members of a part that has no key of its own, in the enclosing object.
 void AppendMembers(jsonw::Writer& w, const ColumnExt& ext);
-inline void AppendMembers(jsonw::Writer& w, const ColumnExtPart& part) { AppendMembers(w, *part); }
+void AppendMembers(jsonw::Writer& w, const ColumnExtPart& part);
 void AppendMembers(jsonw::Writer& w, const CdcColumnExt& cdc);
 
 }  // namespace metadata

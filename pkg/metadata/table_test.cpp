@@ -226,6 +226,22 @@ TEST(TablesJSONTest, EdgeCases) {
        R"([{"columns":[{"name":"c1","comment":"","data_type":"","data_type_base":"",)"
        R"("mandatory":false,"scale":0,"precission":0,)" +
            untouchedColumnTail + "]," + noIndex + tableTail + "]"},
+      {"extension part made and left empty, beside one never made",
+       [] {
+         TableList l;
+         auto t = std::make_unique<Table>();
+         t->Columns.push_back(column("c1"));
+         (void)*t->Columns.back()->ColumnExt;
+         t->Columns.push_back(column("c2"));
+         l.push_back(std::move(t));
+         return l;
+       },
+       R"([{"columns":[{"name":"c1","comment":"","data_type":"","data_type_base":"",)"
+       R"("mandatory":false,"scale":0,"precission":0,)" +
+           untouchedColumnTail +
+           R"(,{"name":"c2","comment":"","data_type":"","data_type_base":"",)"
+           R"("mandatory":false,"scale":0,"precission":0,)" +
+           untouchedColumnTail + "]," + noIndex + tableTail + "]"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TablesJSON(c.tables()), c.want) << c.name;
