@@ -141,7 +141,7 @@ if [[ -n $diag_line ]]; then
 fi
 echo "50 MB:"
 row "vestrel / newlines, wall time" "$(ratio "${wall[vestrel-50]:-}" "${wall[newlines-50]:-}")" "[<= 3]"
-row "sqlglot / vestrel (before and after), peer-compatible" \
+row "sqlglot / vestrel, peer-compatible workload" \
   "$(ratio "${wall[sqlglot-peer]:-}" "${wall[vestrel-peer]:-}")" "[>= 100]"
 row "diagnostic path / fast path, in-process" "$(ratio "$diag_s" "$fast_s")" "[>= 30]"
 row "diagnostic path in-process / vestrel run" "$(ratio "$diag_s" "${wall[vestrel-50]:-}")"
