@@ -10,7 +10,7 @@ DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-de
 	python3 python3-jsonschema python3-sqlglot time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
+.PHONY: all deps pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
 
 all: build
 
@@ -24,10 +24,21 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The Release build is optimised with a profile of typical runs: a first build counts what
+# runs (PGO_BUILD), scripts/pgo-train runs it on training scripts (again only when that build
+# changed), and the build proper compiles with the counts.
+PGO_BUILD := build-pgo
+PGO_DIR := $(CURDIR)/$(PGO_BUILD)/profile
+PGO_USE := -DVESTREL_PGO=use -DVESTREL_PGO_DIR=$(PGO_DIR)
 
-build: $(BUILD)/build.ninja
+pgo-profile:
+	cmake -S . -B $(PGO_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_TESTS=OFF \
+	  -DVESTREL_PGO=generate -DVESTREL_PGO_DIR=$(PGO_DIR) >/dev/null
+	cmake --build $(PGO_BUILD) -j $(JOBS) --target vestrel
+	scripts/pgo-train $(PGO_BUILD) $(PGO_DIR)
+
+build: pgo-profile
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: deps build
@@ -93,13 +104,14 @@ fuzz: deps fuzz-build
 
 # `make bench`: every figure in one run (see bench/README.md), 7 to 10 minutes.
 # BENCH_BUILD (default build-bench) and BENCH_SIZES (MB, default 10 50 100 200) may be given.
-bench: deps
-	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
+bench: deps pgo-profile
+	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
+	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
 	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
 
 clean:
-	rm -rf $(BUILD) build-bench
+	rm -rf $(BUILD) $(PGO_BUILD) build-bench
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
