@@ -156,7 +156,11 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
           // The fast parser reads every script without syntax errors, walking each statement as
           // soon as it is read. At its first problem it gives up: the walk so far is undone and
           // the diagnostic parse alone reads the script again, reports and recovers.
-          fast = grammar::FastParser(ddl).ParseStatements(&listener);
+          // The table builder reads texts and tokens only, never a rule's children: its tree
+          // needs no node for each token.
+          grammar::WalkOptions options;
+          options.leafNodes = false;
+          fast = grammar::FastParser(ddl).ParseStatements(&listener, options);
           fastEnded = true;
           if (fast.ok) {
             // The listener failed in a script that parses: reported as any failed walk (below).

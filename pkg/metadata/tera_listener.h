@@ -37,6 +37,9 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   virtual void Reset();
   /// The operations overridden here, so that a walk skips the rest. A listener derived from this
   /// one that overrides others gives its own.
+  /// Of a rule, the builder reads its texts and tokens and its leaves (Tree::ForEachLeaf), never
+  /// its children, and it visits no terminal: the parse run walks it over a tree without leaf
+  /// nodes (WalkOptions::leafNodes).
   const grammar::ListenerInterest& Interest() const override;
 
   // Statements (tera_listener.cpp).

@@ -51,12 +51,9 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
   oldCtx = {};
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
-  const grammar::Tree& tree = node.tree();
-  for (int32_t i = node.index() + 1; i < tree.node(node.index()).end; ++i) {
-    if (tree.node(i).kind == grammar::NodeKind::kTerminal) {
-      parserPartitions.push_back(tree.LeafText(i));
-    }
-  }
+  node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {
+    if (kind == grammar::NodeKind::kTerminal) parserPartitions.push_back(text);
+  });
   if (parsedTable == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.
   std::string partitions;

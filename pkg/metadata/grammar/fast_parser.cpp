@@ -126,13 +126,15 @@ class Parser {
   // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
   // walked there.
   Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker,
-         WalkAhead* ahead = nullptr, int32_t batchNodes = 0)
+         WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true)
       : tree_(tree),
         lexer_(source),
         stream_(stream),
         walker_(walker),
         ahead_(ahead),
-        batchNodes_(batchNodes) {
+        batchNodes_(batchNodes),
+        leafNodes_(leafNodes) {
+    tree_.SetLeafNodes(leafNodes);
     lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
     ensure(0);
   }
@@ -163,7 +165,8 @@ class Parser {
     return tree_.token(i).type;
   }
   void terminal() {
-    tree_.AddTerminal(pos_++);
+    if (leafNodes_) tree_.AddTerminal(pos_);
+    ++pos_;
     ensure(pos_);
   }
   bool match(int32_t type) {
@@ -269,6 +272,7 @@ class Parser {
   TeradataStatementListener* walker_;
   WalkAhead* ahead_;
   const int32_t batchNodes_;
+  const bool leafNodes_;
   std::exception_ptr walkFailure_;
   bool lexFailed_ = false;
   bool eof_ = false;   // the end-of-input token (or a lexer error standing for it) is read
@@ -1522,7 +1526,8 @@ FastStream FastParser::ParseStatements(TeradataStatementListener* listener, Walk
     ahead = std::make_unique<WalkAhead>(*listener);
     if (!ahead->Start()) ahead.reset();
   }
-  Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1));
+  Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1),
+                options.leafNodes);
   bool parsed = parser.Program() && parser.furthest() < parser.firstError();
   // A parse given up on ends the walk too: what was handed over is walked before this returns.
   result.walkFailure = parser.walkFailure();

@@ -35,6 +35,10 @@ struct FastParse {
 struct WalkOptions {
   size_t walkAheadFrom = size_t{1} << 20;
   int32_t batchNodes = 1 << 14;
+  /// Whether the walked tree has a node for each token (see Tree::SetLeafNodes). A listener
+  /// that visits no terminal and reads no rule's children (only texts, tokens and
+  /// Tree::ForEachLeaf) may go without: the parse and the walk then have far fewer nodes.
+  bool leafNodes = true;
 };
 
 /// The outcome of a statement-by-statement parse: as FastParse, without the tree.

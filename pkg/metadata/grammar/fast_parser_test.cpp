@@ -277,8 +277,19 @@ class RecordingListener : public BaseTeradataStatementListener {
   }
 };
 
+// The events of a walk of a tree without leaf nodes: those of the whole tree but its tokens'.
+std::string withoutTokens(const std::string& events) {
+  std::string kept;
+  std::istringstream lines(events);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("token ")) kept += line + "\n";
+  }
+  return kept;
+}
+
 // The statement-by-statement parse gives up where the whole-tree parse does, stops at the same
-// token, and walks with exactly the events of a walk of the whole tree.
+// token, and walks with exactly the events of a walk of the whole tree (without its tokens when
+// the tree has no leaf nodes: the rules' texts and tokens are the same).
 TEST(FastParser, StatementsStreamLikeTheWholeTree) {
   const char* const scripts[] = {
       "DATABASE a;",
@@ -298,15 +309,20 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
     ASSERT_TRUE(whole.ok) << script;
     RecordingListener expected;
     Walk(whole.tree, expected);
-    // Walked on the parsing thread, and on a second thread in batches of one statement or more.
-    for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12}}) {
-      SCOPED_TRACE(options.batchNodes);
+    // Walked on the parsing thread, and on a second thread in batches of one statement or more;
+    // with and without leaf nodes.
+    for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12},
+                                WalkOptions{.leafNodes = false}, WalkOptions{0, 1, false},
+                                WalkOptions{0, 12, false}}) {
+      SCOPED_TRACE(std::to_string(options.batchNodes) + (options.leafNodes ? "" : " no leaves"));
       RecordingListener streamed;
       FastStream stream = FastParser(script).ParseStatements(&streamed, options);
       ASSERT_TRUE(stream.ok) << script;
       EXPECT_EQ(stream.stoppedEarly, whole.stoppedEarly) << script;
       EXPECT_EQ(stream.stopToken.index, whole.stopToken.index) << script;
-      EXPECT_EQ(streamed.events, expected.events) << script;
+      EXPECT_EQ(streamed.events,
+                options.leafNodes ? expected.events : withoutTokens(expected.events))
+          << script;
     }
     EXPECT_TRUE(FastParser(script).ParseStatements(nullptr).ok) << script;
   }
@@ -325,7 +341,7 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
 }
 
 // Real scripts walked ahead on a second thread, in batches small and large, give the events of
-// the walk on the parsing thread.
+// the walk on the parsing thread; without leaf nodes, all but the tokens'.
 TEST(FastParser, RealScriptsWalkAheadAlike) {
   namespace fs = std::filesystem;
   const fs::path dir = "../shared/corpus/real";
@@ -339,10 +355,12 @@ TEST(FastParser, RealScriptsWalkAheadAlike) {
     const std::string script = buffer.str();
     RecordingListener here;
     if (!FastParser(script).ParseStatements(&here).ok) continue;
-    for (WalkOptions options : {WalkOptions{0, 1}, WalkOptions{0, 500}}) {
+    for (WalkOptions options : {WalkOptions{0, 1}, WalkOptions{0, 500}, WalkOptions{0, 500, false},
+                                WalkOptions{.leafNodes = false}}) {
       RecordingListener ahead;
       ASSERT_TRUE(FastParser(script).ParseStatements(&ahead, options).ok) << entry.path();
-      EXPECT_EQ(ahead.events, here.events) << entry.path() << " batch " << options.batchNodes;
+      EXPECT_EQ(ahead.events, options.leafNodes ? here.events : withoutTokens(here.events))
+          << entry.path() << " batch " << options.batchNodes << " leaves " << options.leafNodes;
     }
     ++walked;
   }

@@ -36,6 +36,7 @@ void Tree::ForgetBefore(int32_t keepNodes, int32_t firstKeptToken) {
 
 void Tree::HandOver(Tree& to, int32_t firstKeptToken) {
   to.source_ = source_;
+  to.leafNodes_ = leafNodes_;
   to.tokenBase_ = tokenBase_;
   to.firstToken_ = firstToken_;
   std::swap(nodes_, to.nodes_);
@@ -79,15 +80,11 @@ std::string Tree::Text(int32_t index) const {
 }
 
 std::string_view Tree::TextView(int32_t index, std::string& scratch) const {
-  const Node& n = node(index);
-  if (n.kind != NodeKind::kRule) return LeafText(index);
-  // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.
+  if (node(index).kind != NodeKind::kRule) return LeafText(index);
   std::string_view joined;
   bool inScratch = false;
-  for (int32_t i = index + 1; i < n.end; ++i) {
-    if (nodes_[static_cast<size_t>(i)].kind == NodeKind::kRule) continue;
-    const std::string_view leaf = LeafText(i);
-    if (leaf.empty()) continue;
+  ForEachLeaf(index, [&](NodeKind, std::string_view leaf) {
+    if (leaf.empty()) return;
     if (joined.empty()) {
       joined = leaf;
     } else if (!inScratch && joined.data() + joined.size() == leaf.data()) {
@@ -99,7 +96,7 @@ std::string_view Tree::TextView(int32_t index, std::string& scratch) const {
       }
       scratch.append(leaf);
     }
-  }
+  });
   return inScratch ? std::string_view(scratch) : joined;
 }
 

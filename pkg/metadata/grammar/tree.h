@@ -64,6 +64,12 @@ class Tree {
     node.end = static_cast<int32_t>(nodes_.size());
     open_.pop_back();
   }
+  /// Whether tokens get nodes of their own (the default). A tree without has rule nodes only:
+  /// the leaves of a rule are then the tokens of its range, all of them matched (see
+  /// ForEachLeaf). Only a parse without errors builds such a tree, for a listener that visits
+  /// no terminal and reads no rule's children.
+  void SetLeafNodes(bool leafNodes) { leafNodes_ = leafNodes; }
+  bool LeafNodes() const { return leafNodes_; }
   void AddTerminal(int32_t token) {
     Node node;
     node.kind = NodeKind::kTerminal;
@@ -112,6 +118,20 @@ class Tree {
   std::string_view LeafText(int32_t index) const;
   /// The texts of all leaves below the node joined with nothing between them; a leaf's own text.
   std::string Text(int32_t index) const;
+  /// Calls `f(kind, text)` for each leaf below the rule node `index`, in input order.
+  template <typename F>
+  void ForEachLeaf(int32_t index, F&& f) const {
+    const Node& n = node(index);
+    if (!leafNodes_) {
+      for (int32_t t = n.token; t <= n.lastToken; ++t) f(NodeKind::kTerminal, token(t).text(source_));
+      return;
+    }
+    // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.
+    for (int32_t i = index + 1; i < n.end; ++i) {
+      const NodeKind kind = nodes_[static_cast<size_t>(i)].kind;
+      if (kind != NodeKind::kRule) f(kind, LeafText(i));
+    }
+  }
   /// The same text without a copy where the leaves stand side by side in the source (a name, a
   /// type written without spaces); otherwise built in `scratch`. Valid until `scratch` changes.
   std::string_view TextView(int32_t index, std::string& scratch) const;
@@ -137,6 +157,7 @@ class Tree {
   std::vector<int32_t> open_;  // the rules being built, innermost last
   std::vector<Token> conjured_;
   std::vector<std::string> conjuredText_;
+  bool leafNodes_ = true;
 };
 
 /// A handle on one node of a tree, as the listener receives it. Cheap to copy; valid as long as
