@@ -1,7 +1,9 @@
 // libFuzzer target: on every input, either the fast parser succeeds, the generated parser reports
 // nothing and the two trees agree node for node (kinds, shape, rules, token types, texts and
 // positions, and where `program` stopped), or the fast parser gives up and the generated parser
-// reports at least one line. Any other outcome aborts with both sides printed.
+// reports at least one line. Any other outcome aborts with both sides printed. A fast tree's
+// rules also have exactly the tokens of their ranges as leaves, which a tree without leaf nodes
+// relies on.
 #include <pthread.h>
 
 #include <cstddef>
@@ -101,6 +103,27 @@ std::vector<std::string> describe(const Tree& tree) {
   std::abort();
 }
 
+// A tree without leaf nodes (what the parse run walks) takes a rule's leaves from its token
+// range: in a tree of the fast parser, the leaves of each rule are exactly those tokens.
+void checkLeavesAreTokenRanges(const Tree& tree, std::string_view script) {
+  for (int32_t i = 0; i < tree.size(); ++i) {
+    const Node& node = tree.node(i);
+    if (node.kind != NodeKind::kRule) continue;
+    std::vector<int32_t> leaves;
+    for (int32_t j = i + 1; j < node.end; ++j) {
+      const Node& leaf = tree.node(j);
+      if (leaf.kind == NodeKind::kTerminal) {
+        leaves.push_back(leaf.token);
+      } else if (leaf.kind != NodeKind::kRule) {
+        fail("a leaf that is no token", script, describeNode(tree, j, 0));
+      }
+    }
+    std::vector<int32_t> range;
+    for (int32_t t = node.token; t <= node.lastToken; ++t) range.push_back(t);
+    if (leaves != range) fail("leaves other than the rule's tokens", script, describeNode(tree, i, 0));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -127,5 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string slowStop =
       slow.stoppedEarly ? describeToken(slow.stopToken, slow.stopToken.text(source)) : "";
   if (fastStop != slowStop) fail("program stopped elsewhere", source, fastStop + " / " + slowStop);
+  checkLeavesAreTokenRanges(fast.tree, source);
   return 0;
 }
