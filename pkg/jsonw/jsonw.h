@@ -127,10 +127,7 @@ class Writer {
   /// member before, which is left out where none is due.
   void RenderedMembers(std::string_view text) {
     if (text.empty()) return;
-    const size_t skip = needComma_ ? 0 : 1;
-    char* p = room(text.size());
-    std::memcpy(p, text.data() + skip, text.size() - skip);
-    cur_ = p + text.size() - skip;
+    Verbatim(text.substr(needComma_ ? 0 : 1));
     needComma_ = true;
   }
 

@@ -132,8 +132,7 @@ class Parser {
         stream_(stream),
         walker_(walker),
         ahead_(ahead),
-        batchNodes_(batchNodes),
-        leafNodes_(leafNodes) {
+        batchNodes_(batchNodes) {
     tree_.SetLeafNodes(leafNodes);
     lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
     ensure(0);
@@ -165,7 +164,7 @@ class Parser {
     return tree_.token(i).type;
   }
   void terminal() {
-    if (leafNodes_) tree_.AddTerminal(pos_);
+    if (tree_.LeafNodes()) tree_.AddTerminal(pos_);
     ++pos_;
     ensure(pos_);
   }
@@ -272,7 +271,6 @@ class Parser {
   TeradataStatementListener* walker_;
   WalkAhead* ahead_;
   const int32_t batchNodes_;
-  const bool leafNodes_;
   std::exception_ptr walkFailure_;
   bool lexFailed_ = false;
   bool eof_ = false;   // the end-of-input token (or a lexer error standing for it) is read

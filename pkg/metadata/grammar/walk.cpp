@@ -4,22 +4,31 @@
 
 namespace grammar {
 
+namespace {
+
+// Entering and leaving a rule node: the operations of `interest` only.
+void enter(const ListenerInterest& interest, TeradataStatementListener& listener, Context ctx) {
+  if (interest.enterEveryRule) listener.EnterEveryRule(ctx);
+  if (interest.enter[static_cast<size_t>(ctx.rule())]) EnterRule(listener, ctx);
+}
+
+void leave(const ListenerInterest& interest, TeradataStatementListener& listener, Context ctx) {
+  if (interest.exit[static_cast<size_t>(ctx.rule())]) ExitRule(listener, ctx);
+  if (interest.exitEveryRule) listener.ExitEveryRule(ctx);
+}
+
+}  // namespace
+
 void Walk(const Tree& tree, TeradataStatementListener& listener) {
   WalkRange(tree, listener, 0, tree.size());
 }
 
 void EnterNode(const Tree& tree, TeradataStatementListener& listener, int32_t index) {
-  const ListenerInterest& interest = listener.Interest();
-  Context ctx = tree.At(index);
-  if (interest.enterEveryRule) listener.EnterEveryRule(ctx);
-  if (interest.enter[static_cast<size_t>(ctx.rule())]) EnterRule(listener, ctx);
+  enter(listener.Interest(), listener, tree.At(index));
 }
 
 void ExitNode(const Tree& tree, TeradataStatementListener& listener, int32_t index) {
-  const ListenerInterest& interest = listener.Interest();
-  Context ctx = tree.At(index);
-  if (interest.exit[static_cast<size_t>(ctx.rule())]) ExitRule(listener, ctx);
-  if (interest.exitEveryRule) listener.ExitEveryRule(ctx);
+  leave(listener.Interest(), listener, tree.At(index));
 }
 
 void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t begin,
@@ -32,23 +41,21 @@ void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t be
   // are kept open: the ends of nested rules never grow inwards, so the innermost kept rule is
   // always the next to be left.
   std::vector<int32_t> open;
-  auto leave = [&] {
-    Context ctx = tree.At(open.back());
+  auto leaveInnermost = [&] {
+    const int32_t index = open.back();
     open.pop_back();
-    if (interest.exit[static_cast<size_t>(ctx.rule())]) ExitRule(listener, ctx);
-    if (interest.exitEveryRule) listener.ExitEveryRule(ctx);
+    leave(interest, listener, tree.At(index));
   };
   for (int32_t i = begin; i < end; ++i) {
-    while (!open.empty() && tree.node(open.back()).end <= i) leave();
+    while (!open.empty() && tree.node(open.back()).end <= i) leaveInnermost();
     Context ctx = tree.At(i);
     switch (ctx.kind()) {
-      case NodeKind::kRule: {
-        const auto rule = static_cast<size_t>(ctx.rule());
-        if (interest.enterEveryRule) listener.EnterEveryRule(ctx);
-        if (interest.enter[rule]) EnterRule(listener, ctx);
-        if (interest.exitEveryRule || interest.exit[rule]) open.push_back(i);
+      case NodeKind::kRule:
+        enter(interest, listener, ctx);
+        if (interest.exitEveryRule || interest.exit[static_cast<size_t>(ctx.rule())]) {
+          open.push_back(i);
+        }
         break;
-      }
       case NodeKind::kTerminal:
         if (interest.visitTerminal) listener.VisitTerminal(ctx);
         break;
@@ -58,7 +65,7 @@ void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t be
         break;
     }
   }
-  while (!open.empty()) leave();
+  while (!open.empty()) leaveInnermost();
 }
 
 }  // namespace grammar
