@@ -28,7 +28,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/vestrel-output.schema.json
 
 # ---- The Debian package ----
 
-set(VESTREL_PACKAGE_VERSION "0.1.0" CACHE STRING "Version of the Debian package")
 set(VESTREL_PACKAGE_MAINTAINER "vestrel developers <vestrel-dev@localhost>"
     CACHE STRING "Maintainer field of the Debian package")
 

@@ -11,7 +11,8 @@ namespace {
 
 std::string usage() {
   return "Usage of " + testsupport::VestrelPath() +
-         ":\n  -file string\n    \tthe name of the file to read\n";
+         ":\n  -file string\n    \tthe name of the file to read\n"
+         "  -version\n    \tprint the version and exit\n";
 }
 
 struct OptionCase {
@@ -33,6 +34,8 @@ TEST(Cli, OptionErrorsAndHelp) {
       {{"-help"}, "", true, 0},
       {{"--help"}, "", true, 0},
       {{"-file", "x.sql", "-h"}, "", true, 0},
+      {{"-version=maybe"}, "invalid boolean value \"maybe\" for -version: parse error\n", true, 2},
+      {{"--version="}, "invalid boolean value \"\" for -version: parse error\n", true, 2},
   };
   for (const OptionCase& c : cases) {
     auto r = RunVestrel(c.args);
@@ -82,6 +85,52 @@ TEST(Cli, ValueFormsAndLastOptionWins) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
   }
+}
+
+// A switch never takes the next argument; "=false" clears it, and the run goes on as usual.
+TEST(Cli, Version) {
+  TempDir dir;
+  dir.Write("empty.sql", "DATABASE d;\r\n");
+  const std::string version = "vestrel " VESTREL_VERSION "\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"-version"}, version},
+      {{"--version"}, version},
+      {{"-version=true", "-file", "empty.sql"}, version},
+      {{"-file", "empty.sql", "-version=1"}, version},
+      {{"-version=false", "-file", "empty.sql"}, "[]\n"},
+      {{"-version", "false"}, version},
+  };
+  for (const Case& c : cases) {
+    auto r = RunVestrel(c.args, dir.path());
+    SCOPED_TRACE(c.args.front());
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+  auto full = testsupport::Run(
+      {"/bin/sh", "-c", testsupport::VestrelPath() + " -version > /dev/full"}, dir.path());
+  EXPECT_EQ(full.status, 1);
+}
+
+// A misspelt key fails the run with the usual error text on standard output; the hints follow
+// on standard error, one per misspelt key, none for a key nothing is close to.
+TEST(Cli, HintsForMisspeltKeys) {
+  TempDir dir;
+  dir.Write("t.sql",
+            "CREATE TABLE d.t (c1 INTEGER);\r\n"
+            "--+ +column.c1.etl_src_lable='x'\r\n"
+            "/*+ +foo=1\r\n +Src_Engine_Idd=2 */\r\n");
+  auto r = RunVestrel({"-file", "t.sql"}, dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.out.starts_with("Got 3 errors:")) << r.out;
+  EXPECT_EQ(r.out.find("hint"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err,
+            "vestrel: hint: etl_src_lable (line 2): did you mean etl_src_label?\n"
+            "vestrel: hint: Src_Engine_Idd (line 4): did you mean src_engine_id?\n");
 }
 
 TEST(Cli, UnwritableOutputFails) {

@@ -1,6 +1,7 @@
 // Option parsing: see flags.h.
 #include "app/vestrel/flags.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vestrel {
@@ -9,10 +10,27 @@ namespace {
 constexpr std::string_view kBadSyntax = "bad flag syntax: ";
 constexpr std::string_view kNotDefined = "flag provided but not defined: -";
 constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
+// "invalid boolean value "VALUE" for -NAME: parse error"
+constexpr std::string_view kBadBool = "invalid boolean value \"";
+
+// The spellings of true and false that a switch's "=value" may take.
+bool parseBool(std::string_view s, bool& out) {
+  for (std::string_view t : {"1", "t", "T", "TRUE", "true", "True"}) {
+    if (s == t) return out = true;
+  }
+  for (std::string_view f : {"0", "f", "F", "FALSE", "false", "False"}) {
+    if (s == f) return !(out = false);
+  }
+  return false;
+}
 }  // namespace
 
 void FlagSet::String(std::string name, std::string* target, std::string_view usage) {
-  flags_.push_back(Flag{std::move(name), target, std::string(usage)});
+  flags_.push_back(Flag{.name = std::move(name), .text = target, .usage = std::string(usage)});
+}
+
+void FlagSet::Bool(std::string name, bool* target, std::string_view usage) {
+  flags_.push_back(Flag{.name = std::move(name), .on = target, .usage = std::string(usage)});
 }
 
 const FlagSet::Flag* FlagSet::find(std::string_view name) const {
@@ -23,10 +41,16 @@ const FlagSet::Flag* FlagSet::find(std::string_view name) const {
 }
 
 std::string FlagSet::Usage() const {
+  std::vector<const Flag*> sorted;
+  for (const Flag& flag : flags_) sorted.push_back(&flag);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Flag* a, const Flag* b) { return a->name < b->name; });
   std::string text = "Usage of " + program_ + ":\n";
-  for (const Flag& flag : flags_) {
-    // "  -name string" then the help text on its own line, indented by four spaces and a tab.
-    text += "  -" + flag.name + " string\n    \t" + flag.usage + "\n";
+  for (const Flag* flag : sorted) {
+    // "  -name string" (a switch has no type word) then the help text on its own line,
+    // indented by four spaces and a tab.
+    text += "  -" + flag->name + (flag->text != nullptr ? " string" : "") + "\n    \t" +
+            flag->usage + "\n";
   }
   return text;
 }
@@ -67,12 +91,21 @@ int FlagSet::Parse(const std::vector<std::string_view>& args) {
       }
       return failf(std::string(kNotDefined) + std::string(name));
     }
+    if (flag->on != nullptr) {
+      if (!hasValue) {
+        *flag->on = true;
+      } else if (!parseBool(value, *flag->on)) {
+        return failf(std::string(kBadBool) + std::string(value) + "\" for -" + std::string(name) +
+                     ": parse error");
+      }
+      continue;
+    }
     if (!hasValue && i < args.size()) {
       value = args[i++];
       hasValue = true;
     }
     if (!hasValue) return failf(std::string(kNeedsArgument) + std::string(name));
-    *flag->target = std::string(value);
+    *flag->text = std::string(value);
   }
   return -1;
 }

@@ -16,17 +16,22 @@ class FlagSet {
   /// Defines a text option; `target` keeps its value (empty by default).
   void String(std::string name, std::string* target, std::string_view usage);
 
+  /// Defines a switch: "-name" sets it, "-name=false" (or 0, f, F, FALSE, False) clears it; it
+  /// never takes the next argument as its value. `target` keeps its value (false by default).
+  void Bool(std::string name, bool* target, std::string_view usage);
+
   /// Parses the arguments after the program name. Returns -1 when the run goes on, otherwise
   /// the exit status to end with (0 after a help request, 2 after an option error).
   int Parse(const std::vector<std::string_view>& args);
 
-  /// The usage text: "Usage of PROGRAM:" and one entry per option.
+  /// The usage text: "Usage of PROGRAM:" and one entry per option, in the order of their names.
   std::string Usage() const;
 
  private:
   struct Flag {
     std::string name;
-    std::string* target;
+    std::string* text = nullptr;  // a text option
+    bool* on = nullptr;           // a switch
     std::string usage;
   };
 

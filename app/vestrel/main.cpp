@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kMissingFile = "Please specify a filename using the -file flag.";
 constexpr std::string_view kFileUsage = "the name of the file to read";
+constexpr std::string_view kVersionUsage = "print the version and exit";
 
 // Writes the whole text and a line feed to standard output; false when the output cannot take it
 // (a full disk, a closed pipe), so that such a run never ends with status 0.
@@ -26,10 +27,13 @@ bool writeLine(std::string_view text) {
   return std::fflush(stdout) == 0;
 }
 
+int cannotWrite() {
+  std::fputs("vestrel: cannot write to standard output\n", stderr);
+  return 1;
+}
+
 int fail(std::string_view text) {
-  if (!writeLine(text)) {
-    std::fputs("vestrel: cannot write to standard output\n", stderr);
-  }
+  if (!writeLine(text)) cannotWrite();
   return 1;
 }
 
@@ -44,7 +48,10 @@ int main(int argc, char** argv) {
   vestrel::FlagSet flags(argc > 0 ? argv[0] : "vestrel");
   std::string fileName;
   flags.String("file", &fileName, kFileUsage);
+  bool version = false;
+  flags.Bool("version", &version, kVersionUsage);
   if (int status = flags.Parse(args); status >= 0) return status;
+  if (version) return writeLine("vestrel " VESTREL_VERSION) ? 0 : cannotWrite();
 
   if (fileName.empty()) return fail(kMissingFile);
 
@@ -56,9 +63,18 @@ int main(int argc, char** argv) {
   // would only cost time. Held from a static, so leak checkers see them as still in use.
   static metadata::TableList* const kept = new metadata::TableList;
   metadata::TableList& tables = *kept;
-  ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables);
+  std::vector<metadata::KeyHint> hints;
+  ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints);
   vestrel::FinishHeap();
-  if (err) return fail(err.Text());
+  if (err) {
+    fail(err.Text());
+    // After the error text, so that on one terminal the hints follow the problems they explain.
+    for (const metadata::KeyHint& hint : hints) {
+      const std::string line = metadata::HintLine(hint) + "\n";
+      std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+    return 1;
+  }
 
   // Streamed: a big result is never built whole in memory.
   bool written = true;
@@ -67,9 +83,6 @@ int main(int argc, char** argv) {
       written = false;
     }
   });
-  if (!written || !writeLine("")) {
-    std::fputs("vestrel: cannot write to standard output\n", stderr);
-    return 1;
-  }
+  if (!written || !writeLine("")) return cannotWrite();
   return 0;
 }

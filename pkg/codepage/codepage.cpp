@@ -104,6 +104,14 @@ int utf16Confidence(std::string_view data, bool bigEndian) {
   return utf32Mark ? 0 : 100;
 }
 
+}  // namespace
+
+// The detector reports "no recogniser matched" as U_INVALID_CHAR_FOUND rather than as an empty
+// list: that is an outcome of detection, not a failure of the library.
+bool detectorFoundNone(UErrorCode status) { return status == U_INVALID_CHAR_FOUND; }
+
+namespace {
+
 // Asks ICU's detector for every candidate it finds, leaving out its Unicode recognisers.
 ombrix::Error icuCandidates(std::string_view data, std::vector<Candidate>& out) {
   UErrorCode status = U_ZERO_ERROR;
@@ -114,6 +122,7 @@ ombrix::Error icuCandidates(std::string_view data, std::vector<Candidate>& out) 
   ucsdet_setText(det.get(), data.data(), length, &status);
   int32_t count = 0;
   const UCharsetMatch** matches = ucsdet_detectAll(det.get(), &count, &status);
+  if (detectorFoundNone(status)) return {};
   if (U_FAILURE(status)) {
     return ombrix::Errorf(kIcuFailure, "ucsdet_detectAll", u_errorName(status));
   }

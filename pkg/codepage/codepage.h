@@ -3,6 +3,8 @@
 // into UTF-8 text. Detection ranks candidate charsets as ICU's charset detector does.
 #pragma once
 
+#include <unicode/utypes.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ void ReserveText(std::string& text, size_t size);
 /// decoded; every other label fails with "unsupported charset".
 ombrix::Error convertBytes(std::string_view strBytes, std::string_view origEncoding,
                            std::string& out);
+
+/// Whether a status of ICU's detector means that no charset matched (the text is then "not
+/// detected"); any other failing status is a failure of the library itself.
+bool detectorFoundNone(UErrorCode status);
 
 /// Confidence (0 to 100) that `data` is UTF-8, counted as ICU's UTF-8 recogniser counts.
 int utf8Confidence(std::string_view data);

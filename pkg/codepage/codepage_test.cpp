@@ -204,6 +204,9 @@ TEST(DecodeBytes, Failures) {
        "unsupported charset: \"UTF-32BE\"\n[] convertBytes\n[can not decode from Win-1250] "
        "DecodeBytes"},
       {"binary", binary, "Charset not detected.\n[can not decode from Win-1250] DecodeBytes"},
+      // Stray bytes that no recogniser takes: ICU answers with an error code, not a list.
+      {"one FF byte", "\xff", "Charset not detected.\n[can not decode from Win-1250] DecodeBytes"},
+      {"x and 80", "x\x80", "Charset not detected.\n[can not decode from Win-1250] DecodeBytes"},
   };
   for (const Row& row : rows) {
     std::string text = "junk", label = "junk";
@@ -371,3 +374,11 @@ TEST(Utf32Confidence, MatchesIcu) {
 
 }  // namespace
 }  // namespace codepage
+
+// Only the detector's "nothing matched" is an outcome; every other failure is the library's.
+TEST(DetectorFoundNone, OnlyNoMatchIsAnOutcome) {
+  EXPECT_TRUE(codepage::detectorFoundNone(U_INVALID_CHAR_FOUND));
+  EXPECT_FALSE(codepage::detectorFoundNone(U_ZERO_ERROR));
+  EXPECT_FALSE(codepage::detectorFoundNone(U_MEMORY_ALLOCATION_ERROR));
+  EXPECT_FALSE(codepage::detectorFoundNone(U_ILLEGAL_ARGUMENT_ERROR));
+}

@@ -15,27 +15,29 @@ using detail::numberRow;
 using detail::textRow;
 
 constexpr detail::KeyRow<ColumnExt> kColumnKeys[] = {
-    flagRow("primary", &ColumnExt::Primary),
-    flagRow("isprimary", &ColumnExt::Primary),
-    flagRow("etlsrcnotavailable", &ColumnExt::EtlSrcNotAvailable),
-    textRow("etlsrcformat", &ColumnExt::EtlSrcFormat),
-    textRow("etlsrcnullplaceholder", &ColumnExt::EtlSrcNullPlaceholder),
-    textRow("etlsrclabel", &ColumnExt::EtlSrcLabel),
-    numberRow("etlsrcsizeinbytes", &ColumnExt::EtlSrcSizeInBytes),
+    flagRow("primary", "primary", &ColumnExt::Primary),
+    flagRow("is_primary", "isprimary", &ColumnExt::Primary),
+    flagRow("etl_src_not_available", "etlsrcnotavailable", &ColumnExt::EtlSrcNotAvailable),
+    textRow("etl_src_format", "etlsrcformat", &ColumnExt::EtlSrcFormat),
+    textRow("etl_src_null_placeholder", "etlsrcnullplaceholder", &ColumnExt::EtlSrcNullPlaceholder),
+    textRow("etl_src_label", "etlsrclabel", &ColumnExt::EtlSrcLabel),
+    numberRow("etl_src_size_in_bytes", "etlsrcsizeinbytes", &ColumnExt::EtlSrcSizeInBytes),
 };
 
 constexpr detail::KeyRow<CdcColumnExt> kCdcColumnKeys[] = {
-    textRow("cdcsrccolumn", &CdcColumnExt::CdcSrcColumn),
-    textRow("cdcsrcdatatype", &CdcColumnExt::CdcSrcDataType),
-    numberRow("cdcsrcscale", &CdcColumnExt::CdcSrcScale),
+    textRow("cdc_src_column", "cdcsrccolumn", &CdcColumnExt::CdcSrcColumn),
+    textRow("cdc_src_data_type", "cdcsrcdatatype", &CdcColumnExt::CdcSrcDataType),
+    numberRow("cdc_src_scale", "cdcsrcscale", &CdcColumnExt::CdcSrcScale),
 };
+
+static_assert(detail::namesSpellKeys(kColumnKeys) && detail::namesSpellKeys(kCdcColumnKeys));
 
 }  // namespace
 
 std::vector<std::string_view> ColumnKeyNames() {
   std::vector<std::string_view> names;
-  for (const auto& row : kColumnKeys) names.push_back(row.key);
-  for (const auto& row : kCdcColumnKeys) names.push_back(row.key);
+  for (const auto& row : kColumnKeys) names.push_back(row.name);
+  for (const auto& row : kCdcColumnKeys) names.push_back(row.name);
   return names;
 }
 

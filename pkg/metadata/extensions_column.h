@@ -16,9 +16,9 @@ inline constexpr std::string_view kErrUnknownCdcColumnAttribute = "unknown attri
 inline constexpr std::string_view kMsgColumnRule = "column level business rule: %s";
 inline constexpr std::string_view kDebugColumnRule = "extend rule: %s=%s";
 
-/// Every key of the column-level key tables (the part after column.NAME.), in row order as
-/// the tables spell them: the column keys, then the change-data-capture keys. The published
-/// key reference is checked against this list.
+/// Every key of the column-level key tables (the part after column.NAME.) as the
+/// documentation spells them, in row order: the column keys, then the change-data-capture keys. The
+/// published key reference is checked against this list.
 std::vector<std::string_view> ColumnKeyNames();
 
 }  // namespace metadata

@@ -162,65 +162,82 @@ constexpr bool kAnnotated = true;
 
 // Matched by the compact key itself.
 constexpr detail::KeyRow<TableExt> kSourceKeys[] = {
-    textRow("stereotype", &TableExt::Stereotype),
-    textRow("srcsourcesystem", &TableExt::SrcSourceSystem, Conversion::Upper),
-    textRow("srctypeofextract", &TableExt::SrcTypeOfExtract, Conversion::Upper),
-    textRow("srctoughness", &TableExt::SrcToughness, Conversion::Upper),
-    numberRow("srcalertzonebegin", &TableExt::SrcAlertZoneBegin, kAnnotated),
-    numberRow("srcalertzoneend", &TableExt::SrcAlertZoneEnd, kAnnotated),
-    flagRow("srciscritical", &TableExt::SrcIsCritical, kAnnotated),
-    textRow("srcdatfileextension", &TableExt::SrcDatFileExtension),
-    textRow("srclogfileextension", &TableExt::SrcLogFileExtension),
-    numberRow("srcengineid", &TableExt::SrcEngineID, kAnnotated),
-    textRow("srcextractcharset", &TableExt::SrcExtractCharSet, Conversion::Upper),
-    textRow("srcextractdttmmask", &TableExt::SrcExtractDttmMask),
-    textRow("srcfilemask", &TableExt::SrcFileMask),
-    textRow("srcloadinitmask", &TableExt::SrcLoadInitMask),
-    flagRow("srclogfileavailable", &TableExt::SrcLogFileAvailable, kAnnotated),
-    flagRow("srcskipheader", &TableExt::SrcSkipHeader, kAnnotated),
-    flagRow("srcheaderparser", &TableExt::SrcHeaderParser, kAnnotated),
-    textRow("srctypeofmask", &TableExt::SrcTypeOfMask, Conversion::Upper),
-    textRow("srcfielddelimiter", &TableExt::SrcFieldDelimiter, Conversion::Upper),
-    textRow("srcstgsniffer", &TableExt::SrcStgSniffer, Conversion::Lower),
+    textRow("stereotype", "stereotype", &TableExt::Stereotype),
+    textRow("src_source_system", "srcsourcesystem", &TableExt::SrcSourceSystem, Conversion::Upper),
+    textRow("src_type_of_extract", "srctypeofextract", &TableExt::SrcTypeOfExtract,
+            Conversion::Upper),
+    textRow("src_toughness", "srctoughness", &TableExt::SrcToughness, Conversion::Upper),
+    numberRow("src_alert_zone_begin", "srcalertzonebegin", &TableExt::SrcAlertZoneBegin,
+              kAnnotated),
+    numberRow("src_alert_zone_end", "srcalertzoneend", &TableExt::SrcAlertZoneEnd, kAnnotated),
+    flagRow("src_is_critical", "srciscritical", &TableExt::SrcIsCritical, kAnnotated),
+    textRow("src_dat_file_extension", "srcdatfileextension", &TableExt::SrcDatFileExtension),
+    textRow("src_log_file_extension", "srclogfileextension", &TableExt::SrcLogFileExtension),
+    numberRow("src_engine_id", "srcengineid", &TableExt::SrcEngineID, kAnnotated),
+    textRow("src_extract_char_set", "srcextractcharset", &TableExt::SrcExtractCharSet,
+            Conversion::Upper),
+    textRow("src_extract_dttm_mask", "srcextractdttmmask", &TableExt::SrcExtractDttmMask),
+    textRow("src_file_mask", "srcfilemask", &TableExt::SrcFileMask),
+    textRow("src_load_init_mask", "srcloadinitmask", &TableExt::SrcLoadInitMask),
+    flagRow("src_log_file_available", "srclogfileavailable", &TableExt::SrcLogFileAvailable,
+            kAnnotated),
+    flagRow("src_skip_header", "srcskipheader", &TableExt::SrcSkipHeader, kAnnotated),
+    flagRow("src_header_parser", "srcheaderparser", &TableExt::SrcHeaderParser, kAnnotated),
+    textRow("src_type_of_mask", "srctypeofmask", &TableExt::SrcTypeOfMask, Conversion::Upper),
+    textRow("src_field_delimiter", "srcfielddelimiter", &TableExt::SrcFieldDelimiter,
+            Conversion::Upper),
+    textRow("src_stg_sniffer", "srcstgsniffer", &TableExt::SrcStgSniffer, Conversion::Lower),
 };
 
 // Matched by the compact key under simple case folding; a bad value is not annotated.
 constexpr detail::KeyRow<TableExt> kExportKeys[] = {
-    textRow("OutExtractCharSet", &TableExt::OutExtractCharSet, Conversion::Upper),
-    textRow("OutFieldDelimiter", &TableExt::OutFieldDelimiter, Conversion::Upper),
-    flagRow("OutIncludeAuditColumns", &TableExt::OutIncludeAuditColumns),
-    flagRow("OutIncludeHeader", &TableExt::OutIncludeHeader),
-    flagRow("OutFileNameInclJobID", &TableExt::OutFileNameInclJobID),
-    flagRow("OutLogFileAvailable", &TableExt::OutLogFileAvailable),
-    textRow("OutLogFileFormat", &TableExt::OutLogFileFormat),
-    textRow("OutLogFileExtension", &TableExt::OutLogFileExtension),
-    textRow("OutFolder", &TableExt::OutFolder),
-    textRow("OutFileMask", &TableExt::OutFileMask),
-    textRow("OutFileExtension", &TableExt::OutFileExtension),
-    numberRow("OutInstanceCount", &TableExt::OutInstanceCount, !kAnnotated,
+    textRow("out_extract_char_set", "OutExtractCharSet", &TableExt::OutExtractCharSet,
+            Conversion::Upper),
+    textRow("out_field_delimiter", "OutFieldDelimiter", &TableExt::OutFieldDelimiter,
+            Conversion::Upper),
+    flagRow("out_include_audit_columns", "OutIncludeAuditColumns",
+            &TableExt::OutIncludeAuditColumns),
+    flagRow("out_include_header", "OutIncludeHeader", &TableExt::OutIncludeHeader),
+    flagRow("out_file_name_incl_job_id", "OutFileNameInclJobID", &TableExt::OutFileNameInclJobID),
+    flagRow("out_log_file_available", "OutLogFileAvailable", &TableExt::OutLogFileAvailable),
+    textRow("out_log_file_format", "OutLogFileFormat", &TableExt::OutLogFileFormat),
+    textRow("out_log_file_extension", "OutLogFileExtension", &TableExt::OutLogFileExtension),
+    textRow("out_folder", "OutFolder", &TableExt::OutFolder),
+    textRow("out_file_mask", "OutFileMask", &TableExt::OutFileMask),
+    textRow("out_file_extension", "OutFileExtension", &TableExt::OutFileExtension),
+    numberRow("out_instance_count", "OutInstanceCount", &TableExt::OutInstanceCount, !kAnnotated,
               Conversion::DecimalInteger),
-    textRow("OutExportFilter", &TableExt::OutExportFilter),
-    flagRow("OutSFTPTransfer", &TableExt::OutSFTPTransfer),
-    textRow("OutSFTPHostName", &TableExt::OutSFTPHostName),
-    textRow("OutSFTPUser", &TableExt::OutSFTPUser),
-    textRow("OutSFTPPrivateKey", &TableExt::OutSFTPPrivateKey),
-    textRow("OutSFTPRemoteDir", &TableExt::OutSFTPRemoteDir),
-    textRow("OutSFTPTempDir", &TableExt::OutSFTPTempDir),
+    textRow("out_export_filter", "OutExportFilter", &TableExt::OutExportFilter),
+    flagRow("out_sftp_transfer", "OutSFTPTransfer", &TableExt::OutSFTPTransfer),
+    textRow("out_sftp_host_name", "OutSFTPHostName", &TableExt::OutSFTPHostName),
+    textRow("out_sftp_user", "OutSFTPUser", &TableExt::OutSFTPUser),
+    textRow("out_sftp_private_key", "OutSFTPPrivateKey", &TableExt::OutSFTPPrivateKey),
+    textRow("out_sftp_remote_dir", "OutSFTPRemoteDir", &TableExt::OutSFTPRemoteDir),
+    textRow("out_sftp_temp_dir", "OutSFTPTempDir", &TableExt::OutSFTPTempDir),
 };
 
 constexpr detail::KeyRow<CDCTableExt> kCdcTableKeys[] = {
-    textRow("cdcsrcsystemname", &CDCTableExt::CdcSrcSystemName, Conversion::TrimmedUpper),
-    textRow("cdcownerschema", &CDCTableExt::CdcOwnerSchema, Conversion::Trimmed),
-    textRow("cdcsourcetable", &CDCTableExt::CdcSourceTable, Conversion::Trimmed),
-    flagRow("cdcvddeltaprocessing", &CDCTableExt::CdcVdDeltaProcessing),
-    textRow("cdcvddeltasourcecol", &CDCTableExt::CdcVdDeltaSourceCol, Conversion::Trimmed),
-    textRow("cdcvddeltatargetcol", &CDCTableExt::CdcVdDeltaTargetCol, Conversion::Trimmed),
-    textRow("cdcreplicat", &CDCTableExt::CdcReplicat, Conversion::Trimmed),
-    textRow("cdctrailfilepath", &CDCTableExt::CdcTrailFilePath, Conversion::Trimmed),
-    numberRow("cdcfirstthread", &CDCTableExt::CdcFirstThread),
-    numberRow("cdclastthread", &CDCTableExt::CdcLastThread),
-    flagRow("cdcdeletehandler", &CDCTableExt::CdcDeleteHandler),
+    textRow("cdc_src_system_name", "cdcsrcsystemname", &CDCTableExt::CdcSrcSystemName,
+            Conversion::TrimmedUpper),
+    textRow("cdc_owner_schema", "cdcownerschema", &CDCTableExt::CdcOwnerSchema,
+            Conversion::Trimmed),
+    textRow("cdc_source_table", "cdcsourcetable", &CDCTableExt::CdcSourceTable,
+            Conversion::Trimmed),
+    flagRow("cdc_vd_delta_processing", "cdcvddeltaprocessing", &CDCTableExt::CdcVdDeltaProcessing),
+    textRow("cdc_vd_delta_source_col", "cdcvddeltasourcecol", &CDCTableExt::CdcVdDeltaSourceCol,
+            Conversion::Trimmed),
+    textRow("cdc_vd_delta_target_col", "cdcvddeltatargetcol", &CDCTableExt::CdcVdDeltaTargetCol,
+            Conversion::Trimmed),
+    textRow("cdc_replicat", "cdcreplicat", &CDCTableExt::CdcReplicat, Conversion::Trimmed),
+    textRow("cdc_trail_file_path", "cdctrailfilepath", &CDCTableExt::CdcTrailFilePath,
+            Conversion::Trimmed),
+    numberRow("cdc_first_thread", "cdcfirstthread", &CDCTableExt::CdcFirstThread),
+    numberRow("cdc_last_thread", "cdclastthread", &CDCTableExt::CdcLastThread),
+    flagRow("cdc_delete_handler", "cdcdeletehandler", &CDCTableExt::CdcDeleteHandler),
 };
+
+static_assert(detail::namesSpellKeys(kSourceKeys) && detail::namesSpellKeys(kExportKeys) &&
+              detail::namesSpellKeys(kCdcTableKeys));
 
 const detail::KeyRow<TableExt>* findExportRow(std::string_view compact) {
   for (const auto& row : kExportKeys) {
@@ -233,9 +250,9 @@ const detail::KeyRow<TableExt>* findExportRow(std::string_view compact) {
 
 std::vector<std::string_view> TableKeyNames() {
   std::vector<std::string_view> names;
-  for (const auto& row : kSourceKeys) names.push_back(row.key);
-  for (const auto& row : kExportKeys) names.push_back(row.key);
-  for (const auto& row : kCdcTableKeys) names.push_back(row.key);
+  for (const auto& row : kSourceKeys) names.push_back(row.name);
+  for (const auto& row : kExportKeys) names.push_back(row.name);
+  for (const auto& row : kCdcTableKeys) names.push_back(row.name);
   return names;
 }
 

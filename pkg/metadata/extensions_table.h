@@ -55,9 +55,9 @@ inline constexpr std::string_view kMsgKeyVal = "key=%s val=%s";
 inline constexpr std::string_view kMsgKey = "key=%s";
 inline constexpr std::string_view kDebugTableRule = "extendRules: %s=%s";
 
-/// Every key of the table-level key tables, in row order as the tables spell them: the source
-/// keys, the export keys, then the change-data-capture keys. The published key reference is
-/// checked against this list.
+/// Every key of the table-level key tables as the documentation spells them, in row order: the
+/// source keys, the export keys, then the change-data-capture keys. The published key reference
+/// is checked against this list.
 std::vector<std::string_view> TableKeyNames();
 
 // ---- Key tables, shared by the table and the column keys ----
@@ -76,9 +76,11 @@ enum class Conversion {
   Boolean,         // strconv::ParseBool
 };
 
-/// One row of a key table: the compact key (or name) and the member of the part it sets.
+/// One row of a key table: the key as the documentation spells it, the compact key (or, for
+/// the export keys, the name matched under case folding) and the member of the part it sets.
 template <typename Part>
 struct KeyRow {
+  std::string_view name;
   std::string_view key;
   Conversion conversion;
   Text Part::*text = nullptr;
@@ -89,21 +91,22 @@ struct KeyRow {
 };
 
 template <typename Part>
-constexpr KeyRow<Part> textRow(std::string_view key, Text Part::*member,
+constexpr KeyRow<Part> textRow(std::string_view name, std::string_view key, Text Part::*member,
                                Conversion conversion = Conversion::Text) {
-  return {key, conversion, member, nullptr, nullptr, false};
+  return {name, key, conversion, member, nullptr, nullptr, false};
 }
 
 template <typename Part>
-constexpr KeyRow<Part> numberRow(std::string_view key, int64_t Part::*member,
+constexpr KeyRow<Part> numberRow(std::string_view name, std::string_view key, int64_t Part::*member,
                                  bool annotated = false,
                                  Conversion conversion = Conversion::Integer) {
-  return {key, conversion, nullptr, member, nullptr, annotated};
+  return {name, key, conversion, nullptr, member, nullptr, annotated};
 }
 
 template <typename Part>
-constexpr KeyRow<Part> flagRow(std::string_view key, bool Part::*member, bool annotated = false) {
-  return {key, Conversion::Boolean, nullptr, nullptr, member, annotated};
+constexpr KeyRow<Part> flagRow(std::string_view name, std::string_view key, bool Part::*member,
+                               bool annotated = false) {
+  return {name, key, Conversion::Boolean, nullptr, nullptr, member, annotated};
 }
 
 /// Converts `value` as the row says and stores the result in `part`; a failed conversion
@@ -134,6 +137,28 @@ ombrix::Error applyRow(const KeyRow<Part>& row, Part& part, std::string_view val
       return strconv::ParseBool(value, part.*row.flag);
   }
   return {};
+}
+
+/// Whether `name` is a spelling of `key`: the same letters, digits and full stops in ASCII
+/// letter case, each "_" and "-" left out. Key names are ASCII.
+constexpr bool spellsKey(std::string_view name, std::string_view key) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  size_t i = 0, j = 0;
+  for (;; ++i, ++j) {
+    while (i < name.size() && (name[i] == '_' || name[i] == '-')) ++i;
+    while (j < key.size() && (key[j] == '_' || key[j] == '-')) ++j;
+    if (i == name.size() || j == key.size()) return i == name.size() && j == key.size();
+    if (lower(name[i]) != lower(key[j])) return false;
+  }
+}
+
+/// Whether every row's documented name spells its key (checked when the tables are compiled).
+template <typename Part, size_t N>
+constexpr bool namesSpellKeys(const KeyRow<Part> (&rows)[N]) {
+  for (const KeyRow<Part>& row : rows) {
+    if (!spellsKey(row.name, row.key)) return false;
+  }
+  return true;
 }
 
 /// The first row whose key equals `compact`, or none.

@@ -12,6 +12,7 @@
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/extensions_column.h"
 #include "pkg/metadata/extensions_table.h"
+#include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 
 namespace metadata {
@@ -485,6 +486,72 @@ TEST_F(ExtensionDebugTest, RuleLines) {
   EXPECT_EQ(written(),
             "pkg/metadata/extensions_table.cpp: extendRules: check_1=A = B\n"
             "pkg/metadata/extensions_column.cpp: extend rule: not_null=x IS NOT NULL\n");
+}
+
+// ---- Hints for misspelt keys ----
+
+TEST(KeyHintTest, SuggestsTheClosestKnownKeyOfTheSameLevel) {
+  struct Row {
+    std::string key;
+    std::string want;  // "KEY>SUGGESTION", or "" for no hint
+  };
+  const Row rows[] = {
+      // A swap, a lost letter, an extra letter; case, "_" and "-" never count.
+      {"+column.C1.etl_src_lable", "etl_src_lable>etl_src_label"},
+      {"+Column.c1.Primry", "Primry>primary"},
+      {"+column.c1.cdc_src_colum", "cdc_src_colum>cdc_src_column"},
+      {"+srcEngineIdd", "srcEngineIdd>src_engine_id"},
+      {"+OUT-FOLDR", "OUT-FOLDR>out_folder"},
+      {"+cd_src_system_name", "cd_src_system_name>cdc_src_system_name"},
+      // Ties go to the earlier row: "primar" is one from "primary" and two from "is_primary".
+      {"+column.c1.primar", "primar>primary"},
+      // Known keys, other levels, and keys nothing is close to.
+      {"+src_engine_id", ""},
+      {"+Src-Engine-ID", ""},
+      {"+column.c1.IsPrimary", ""},
+      {"+etl_src_lable", ""},
+      {"+column.c1.src_engine_idd", ""},
+      {"+foo", ""},
+      {"+column.c1.x", ""},
+      // Not keys of a table: rules, phone settings, and table keys the change-data-capture
+      // part takes whatever follows its prefix.
+      {"+rule.primry", ""},
+      {"+column.c1.rule.primry", ""},
+      {"+normalizephone.primry", ""},
+      {"+cdc_src_sytem_name", ""},
+      {"+column.c1", ""},
+      // Other forms than a word: a dotted path, a quoted key.
+      {"+src.engine.id", ""},
+      {"'src_engine_id'", ""},
+      {"+column.c1.etl.src.label", ""},
+  };
+  for (const Row& row : rows) {
+    const auto hint = HintForKey(row.key, 7);
+    EXPECT_EQ(hint ? hint->key + ">" + hint->suggestion : "", row.want) << row.key;
+    if (hint) {
+      EXPECT_EQ(hint->line, 7);
+    }
+  }
+  EXPECT_EQ(HintLine({"etl_src_lable", 12, "etl_src_label"}),
+            "vestrel: hint: etl_src_lable (line 12): did you mean etl_src_label?");
+}
+
+TEST(KeyHintTest, EditDistance) {
+  struct Row {
+    std::string a, b;
+    size_t want;
+  };
+  const Row rows[] = {
+      {"", "", 0},           {"abc", "", 3},
+      {"", "ab", 2},         {"label", "label", 0},
+      {"lable", "label", 1}, {"label", "labels", 1},
+      {"label", "lbel", 1},  {"label", "lxbel", 1},
+      {"ca", "abc", 3},      {"primary", "isprimary", 2},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(editDistance(row.a, row.b), row.want) << row.a << " / " << row.b;
+    EXPECT_EQ(editDistance(row.b, row.a), row.want) << row.b << " / " << row.a;
+  }
 }
 
 }  // namespace

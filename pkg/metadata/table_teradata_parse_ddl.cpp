@@ -101,8 +101,10 @@ void copyOriginalDDL(teraListener& listener, const std::string& filename) {
 
 }  // namespace
 
-ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables) {
+ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
+                                std::vector<KeyHint>* hints) {
   tables.clear();
+  if (hints != nullptr) hints->clear();
   debug::Printf("parsing %s", fileName);
 
   std::string data;
@@ -122,6 +124,7 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables) 
                     ombrix::Sprintf("parse %s", fileName), kSlowStep);
   if (parseErr) {
     debug::Printf("ERROR in %s", fileName);
+    if (hints != nullptr) *hints = std::move(listener.hints);
     // One problem anywhere in the script means no tables at all.
     return ombrix::Annotate(parseErr, "file=%s", fileName);
   }

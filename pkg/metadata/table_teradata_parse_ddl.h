@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 
 namespace metadata {
@@ -15,8 +17,10 @@ inline constexpr std::string_view RulePackagingCopy = "PACKAGING.COPY";
 
 /// Reads and parses the script `fileName`. On success fills `tables` (possibly with none) and
 /// returns the empty error; on failure leaves `tables` empty and returns the error, annotated
-/// with the file name.
-ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables);
+/// with the file name, and fills `hints` (when given) with a hint for each misspelt-looking
+/// annotation key among the problems.
+ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
+                                std::vector<KeyHint>* hints = nullptr);
 
 /// Parses the text of one script into tables and returns every problem found; `tables` is
 /// filled whatever the error holds.

@@ -12,6 +12,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/grammar/listener.h"
+#include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/text.h"
 
@@ -127,8 +128,11 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   std::vector<std::string_view> parserPartitions;
   /// Database named by the latest DATABASE statement.
   std::string defaultDatabase;
-  /// Key of the extension pair being read; kept until the next key.
+  /// Key of the extension pair being read and its line; kept until the next key.
   std::string parsedKey;
+  int64_t parsedKeyLine = 0;
+  /// A hint for each failed pair whose key looks like a misspelt known key.
+  std::vector<KeyHint> hints;
   std::string_view ctx = kCtxUnknown;
   /// Context saved while a partition clause is read.
   std::string_view oldCtx;

@@ -2,6 +2,7 @@
 // records and routes it (Table::extendKeyVal).
 #include <string>
 
+#include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/tera_listener.h"
 
 namespace metadata {
@@ -17,7 +18,10 @@ void teraListener::ExitExtend_statement(grammar::Extend_statementContext) {
   ctx = ctxBeforeExtend;
 }
 
-void teraListener::EnterExtend_key(grammar::Extend_keyContext node) { parsedKey = node.GetText(); }
+void teraListener::EnterExtend_key(grammar::Extend_keyContext node) {
+  parsedKey = node.GetText();
+  parsedKeyLine = node.GetStart().line;
+}
 
 void teraListener::EnterExtend_val(grammar::Extend_valContext node) {
   const std::string value = node.GetText();
@@ -29,7 +33,9 @@ void teraListener::EnterExtend_val(grammar::Extend_valContext node) {
     e = parsedTable->extendKeyVal(parsedKey, value);
   }
   e = ombrix::Annotate(std::move(e), "");
-  if (e) addError(std::move(e));
+  if (!e) return;
+  addError(std::move(e));
+  if (auto hint = HintForKey(parsedKey, parsedKeyLine)) hints.push_back(std::move(*hint));
 }
 
 }  // namespace metadata
