@@ -27,6 +27,7 @@
 #include <memory>
 #include <vector>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 
 namespace codepage {
@@ -207,14 +208,6 @@ ombrix::Error detect(std::string_view data, const Utf8Scan& scan, std::string& n
   return {};
 }
 
-std::string upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 // Label lookup of the WHATWG Encoding Standard, for the encodings decoded here.
 bool lookupLabel(std::string_view label, Encoding& encoding) {
   static constexpr std::pair<std::string_view, Encoding> kLabels[] = {
@@ -241,10 +234,7 @@ bool lookupLabel(std::string_view label, Encoding& encoding) {
   const size_t first = label.find_first_not_of(kWhitespace);
   if (first == std::string_view::npos) return false;
   label = label.substr(first, label.find_last_not_of(kWhitespace) - first + 1);
-  std::string lowered(label);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  const std::string lowered = casemap::AsciiLower(label);
   for (const auto& [name, enc] : kLabels) {
     if (name == lowered) {
       encoding = enc;
@@ -420,7 +410,7 @@ ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& labe
   const Utf8Scan scan = scanUtf8(data);
   std::string name;
   if (auto err = detect(data, scan, name)) return ombrix::Annotate(err, kCanNotDecode);
-  std::string chosen = upper(name);
+  std::string chosen = casemap::AsciiUpper(name);
   if (chosen.find("UTF") == std::string::npos) {
     debug::Printf(kAssumedDebug, chosen, kAssumedLabel);
     chosen = kAssumedLabel;

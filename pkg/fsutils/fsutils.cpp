@@ -15,6 +15,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/codepage/codepage.h"
 
 namespace fsutils {
@@ -36,8 +37,7 @@ std::string errnoText(int errnum) {
   const char* text = strerrordesc_np(errnum);
   if (text == nullptr) return ombrix::Sprintf(kErrnoText, errnum);
   std::string out(text);
-  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z')
-    out[0] = static_cast<char>(out[0] - 'A' + 'a');
+  if (!out.empty()) out[0] = casemap::AsciiLower(out[0]);
   return out;
 }
 

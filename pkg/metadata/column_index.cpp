@@ -1,11 +1,13 @@
 // Table::lookupColumn: the column of a name, through an index of folded names for wide tables.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "pkg/casemap/casemap.h"
+#include "pkg/flatindex/flat_index.h"
 #include "pkg/metadata/table.h"
-#include "pkg/orderedmap/map.h"
 
 namespace metadata {
 
@@ -14,7 +16,7 @@ namespace {
 constexpr size_t kScannedColumns = 32;
 
 size_t foldedHash(std::string_view name) {
-  return std::hash<std::string>{}(orderedmap::FoldCase(name));
+  return std::hash<std::string>{}(casemap::SimpleFold(name));
 }
 }  // namespace
 
@@ -23,44 +25,33 @@ size_t foldedHash(std::string_view name) {
 // Columns of one name share a home slot and lie along the probe in list order, so the first
 // one found is the first in the list.
 struct Table::ColumnIndex {
-  std::vector<uint32_t> slots;
+  flatindex::FlatIndex<uint32_t> slots;
   size_t indexed = 0;
-
-  void add(size_t hash, size_t position) {
-    const size_t mask = slots.size() - 1;
-    size_t i = hash & mask;
-    while (slots[i] != 0) i = (i + 1) & mask;
-    slots[i] = static_cast<uint32_t>(position + 1);
-  }
 };
 
 Column* Table::lookupColumn(std::string_view name) const {
   if (Columns.size() <= kScannedColumns || Columns.size() >= UINT32_MAX / 2) {
     for (const auto& c : Columns) {
-      if (c && EqualFold(c->Name, name)) return c.get();
+      if (c && casemap::EqualFold(c->Name, name)) return c.get();
     }
     return nullptr;
   }
   // A list that shrank was rebuilt by its owner; one that outgrew the slots is indexed anew.
   if (!columnIndex_ || columnIndex_->indexed > Columns.size() ||
-      Columns.size() * 2 > columnIndex_->slots.size()) {
+      !columnIndex_->slots.Fits(Columns.size())) {
     auto index = std::make_shared<ColumnIndex>();
-    size_t slots = 64;
-    while (slots < Columns.size() * 4) slots *= 2;
-    index->slots.assign(slots, 0);
+    index->slots.Reset(std::max<size_t>(64, Columns.size() * 4));
     columnIndex_ = std::move(index);
   }
   ColumnIndex& index = *columnIndex_;
   for (; index.indexed < Columns.size(); ++index.indexed) {
     const auto& c = Columns[index.indexed];
-    if (c) index.add(foldedHash(c->Name), index.indexed);
+    if (c) index.slots.Add(foldedHash(c->Name), static_cast<uint32_t>(index.indexed + 1));
   }
-  const size_t mask = index.slots.size() - 1;
-  for (size_t i = foldedHash(name) & mask; index.slots[i] != 0; i = (i + 1) & mask) {
-    Column* c = Columns[index.slots[i] - 1].get();
-    if (EqualFold(c->Name, name)) return c;
-  }
-  return nullptr;
+  const uint32_t* slot = index.slots.Find(foldedHash(name), [&](uint32_t n) {
+    return casemap::EqualFold(Columns[n - 1]->Name, name);
+  });
+  return slot == nullptr ? nullptr : Columns[*slot - 1].get();
 }
 
 }  // namespace metadata

@@ -1,7 +1,5 @@
 #include "pkg/metadata/extensions_table.h"
 
-#include <unicode/bytestream.h>
-#include <unicode/casemap.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -9,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/table.h"
 
@@ -18,14 +17,6 @@ namespace metadata {
 
 namespace {
 
-bool isASCII(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
-
 // ICU works with 32-bit lengths; a longer text cannot come out of the parse, which counts
 // positions in 32 bits too.
 int32_t length32(std::string_view text) {
@@ -33,42 +24,11 @@ int32_t length32(std::string_view text) {
       std::min<size_t>(text.size(), static_cast<size_t>(std::numeric_limits<int32_t>::max())));
 }
 
-// The root locale's full case mappings, which do not depend on the user's language settings.
-// A failure of ICU (only possible on memory exhaustion) leaves the text as it was.
-std::string caseMapped(std::string_view text, bool upper) {
-  std::string out;
-  out.reserve(text.size());
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::StringPiece src(text.data(), length32(text));
-  if (upper) {
-    icu::CaseMap::utf8ToUpper("", 0, src, sink, nullptr, status);
-  } else {
-    icu::CaseMap::utf8ToLower("", 0, src, sink, nullptr, status);
-  }
-  if (U_FAILURE(status)) return std::string(text);
-  return out;
-}
-
 }  // namespace
-
-std::string toLower(std::string_view text) {
-  if (!isASCII(text)) return caseMapped(text, false);
-  std::string out(text);
-  for (char& c : out) c = asciiLower(c);
-  return out;
-}
-
-std::string toUpper(std::string_view text) {
-  if (!isASCII(text)) return caseMapped(text, true);
-  std::string out(text);
-  for (char& c : out) c = asciiUpper(c);
-  return out;
-}
 
 std::string loweredKey(std::string_view keyText) {
   if (!keyText.empty() && keyText.front() == '+') keyText.remove_prefix(1);
-  return toLower(keyText);
+  return casemap::FullLower(keyText);
 }
 
 std::string unescapeQuotes(std::string_view text) {
@@ -88,7 +48,7 @@ std::string unquotedValue(std::string_view valueText) {
 }
 
 std::string compactKey(std::string_view key) {
-  std::string out = toLower(key);
+  std::string out = casemap::FullLower(key);
   std::erase_if(out, [](char c) { return c == '_' || c == '-'; });
   return out;
 }
@@ -241,7 +201,7 @@ static_assert(detail::namesSpellKeys(kSourceKeys) && detail::namesSpellKeys(kExp
 
 const detail::KeyRow<TableExt>* findExportRow(std::string_view compact) {
   for (const auto& row : kExportKeys) {
-    if (EqualFold(compact, row.key)) return &row;
+    if (casemap::EqualFold(compact, row.key)) return &row;
   }
   return nullptr;
 }

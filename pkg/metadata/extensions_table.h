@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/casemap/casemap.h"
 #include "pkg/metadata/strconv.h"
 #include "pkg/metadata/text.h"
 
@@ -29,11 +30,6 @@ std::string unescapeQuotes(std::string_view text);
 
 /// The key lower-cased, every "_" and "-" removed: "Src_Engine-ID" gives "srcengineid".
 std::string compactKey(std::string_view key);
-
-/// Full Unicode case mappings of the whole text, independent of any locale ("ß" upper-cases
-/// to "SS").
-std::string toUpper(std::string_view text);
-std::string toLower(std::string_view text);
 
 /// The text without leading and trailing characters of the Unicode White_Space property.
 std::string_view trimSpace(std::string_view text);
@@ -118,16 +114,16 @@ ombrix::Error applyRow(const KeyRow<Part>& row, Part& part, std::string_view val
       part.*row.text = value;
       return {};
     case Conversion::Upper:
-      part.*row.text = toUpper(value);
+      part.*row.text = casemap::FullUpper(value);
       return {};
     case Conversion::Lower:
-      part.*row.text = toLower(value);
+      part.*row.text = casemap::FullLower(value);
       return {};
     case Conversion::Trimmed:
       part.*row.text = trimSpace(value);
       return {};
     case Conversion::TrimmedUpper:
-      part.*row.text = toUpper(trimSpace(value));
+      part.*row.text = casemap::FullUpper(trimSpace(value));
       return {};
     case Conversion::Integer:
       return strconv::Atoi(value, part.*row.number);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/extensions_column.h"
 #include "pkg/metadata/extensions_table.h"
@@ -71,9 +72,9 @@ TEST(ExtensionFormsTest, CompactKey) {
 }
 
 TEST(ExtensionFormsTest, CaseMappings) {
-  checkRows(toUpper, {{"crm", "CRM"}, {";", ";"}, {"straße", "STRASSE"}, {"ﬁle", "FILE"},
+  checkRows(casemap::FullUpper, {{"crm", "CRM"}, {";", ";"}, {"straße", "STRASSE"}, {"ﬁle", "FILE"},
                       {"žluťoučký", "ŽLUŤOUČKÝ"}});
-  checkRows(toLower, {{"FILE", "file"}, {"ŽLUŤ", "žluť"}, {"ΣΑΣ", "σας"}});
+  checkRows(casemap::FullLower, {{"FILE", "file"}, {"ŽLUŤ", "žluť"}, {"ΣΑΣ", "σας"}});
 }
 
 TEST(ExtensionFormsTest, TrimSpace) {

@@ -1,8 +1,5 @@
 #include "pkg/metadata/table.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <array>
 #include <condition_variable>
 #include <exception>
@@ -313,43 +310,6 @@ void StreamTablesJSON(const TableList& tables, const std::function<void(std::str
       sink(out);
     }
   }
-}
-
-bool EqualFold(std::string_view a, std::string_view b) {
-  const auto* s = reinterpret_cast<const uint8_t*>(a.data());
-  const auto* t = reinterpret_cast<const uint8_t*>(b.data());
-  const auto n = static_cast<int32_t>(a.size());
-  const auto m = static_cast<int32_t>(b.size());
-  int32_t i = 0;
-  int32_t j = 0;
-  while (i < n && j < m) {
-    if (s[i] < 0x80 && t[j] < 0x80) {
-      uint8_t x = s[i++];
-      uint8_t y = t[j++];
-      if (x == y) continue;
-      if (x >= 'A' && x <= 'Z') x = static_cast<uint8_t>(x - 'A' + 'a');
-      if (y >= 'A' && y <= 'Z') y = static_cast<uint8_t>(y - 'A' + 'a');
-      if (x != y) return false;
-      continue;
-    }
-    const int32_t si = i;
-    const int32_t tj = j;
-    UChar32 x;
-    UChar32 y;
-    U8_NEXT(s, i, n, x);
-    U8_NEXT(t, j, m, y);
-    if (x < 0 || y < 0) {
-      if (a.substr(static_cast<size_t>(si), static_cast<size_t>(i - si)) !=
-          b.substr(static_cast<size_t>(tj), static_cast<size_t>(j - tj))) {
-        return false;
-      }
-      continue;
-    }
-    if (x != y && u_foldCase(x, U_FOLD_CASE_DEFAULT) != u_foldCase(y, U_FOLD_CASE_DEFAULT)) {
-      return false;
-    }
-  }
-  return i == n && j == m;
 }
 
 std::pair<Column*, ombrix::Error> Table::FindColumn(std::string_view name) {

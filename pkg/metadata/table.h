@@ -144,8 +144,4 @@ void AppendJSON(jsonw::Writer& w, const Table& table);
 void AppendJSON(jsonw::Writer& w, const TableExt& ext);
 void AppendMembers(jsonw::Writer& w, const CDCTableExt& cdc);
 
-/// Whether two UTF-8 texts are equal under simple Unicode case folding; bytes outside valid
-/// UTF-8 must match exactly.
-bool EqualFold(std::string_view a, std::string_view b);
-
 }  // namespace metadata

@@ -371,6 +371,43 @@ TEST(FindColumnTest, FoundByCaseFolding) {
   }
 }
 
+// Wide tables are searched through an index of folded names that grows with the list: the same
+// answers as a scan, the first of equal names first, columns added after a lookup found too.
+TEST(FindColumnTest, WideTablesFindTheSameThroughTheIndex) {
+  for (const size_t fillers : {40, 300}) {
+    Table t;
+    const auto fill = [&t](size_t from, size_t to) {
+      for (size_t i = from; i < to; ++i) t.Columns.push_back(column("filler_" + std::to_string(i)));
+    };
+    fill(0, fillers / 2);
+    for (const char* name : {"CUST_ID", "Ärger", "ΟΔΟΣ", "dup", "DUP"}) {
+      t.Columns.push_back(column(name));
+    }
+    fill(fillers / 2, fillers);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"cust_id", "CUST_ID"}, {"äRGER", "Ärger"},         {"οδος", "ΟΔΟΣ"},
+        {"Dup", "dup"},         {"FILLER_0", "filler_0"}, {"Filler_39", "filler_39"},
+    };
+    for (const auto& [name, want] : cases) {
+      auto [col, err] = t.FindColumn(name);
+      ASSERT_NE(col, nullptr) << fillers << ": " << name;
+      EXPECT_EQ(col->Name, want) << fillers << ": " << name;
+    }
+    EXPECT_EQ(t.FindColumn("filler_" + std::to_string(fillers)).first, nullptr) << fillers;
+    // Added after lookups: first past the index's room, then a name met before under another
+    // spelling, which must not shadow the first one.
+    fill(fillers, fillers * 3);
+    t.Columns.push_back(column("cust_ID"));
+    for (size_t i : {size_t{0}, fillers, fillers * 3 - 1}) {
+      auto [col, err] = t.FindColumn("FILLER_" + std::to_string(i));
+      ASSERT_NE(col, nullptr) << fillers << ": " << i;
+      EXPECT_EQ(col->Name, "filler_" + std::to_string(i));
+    }
+    EXPECT_EQ(t.FindColumn("Cust_Id").first->Name, "CUST_ID") << fillers;
+    EXPECT_EQ(t.FindColumn("dUP").first->Name, "dup") << fillers;
+  }
+}
+
 TEST(FindColumnTest, ErrorText) {
   Table t;
   t.Database = "SALES";

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/extensions_table.h"
-#include "pkg/orderedmap/map.h"
 
 namespace metadata {
 
@@ -181,43 +181,29 @@ Table* teraListener::findTableByName(std::string_view name) const {
   return tablesByName_.Find(name);
 }
 
+namespace {
+// The probe test of the table index: a table whose name folds to `folded` (of hash `hash`).
+auto namedAlike(const std::string& folded, size_t hash) {
+  return [&folded, hash](const auto& slot) {
+    return slot.hash == hash && casemap::SimpleFold(slot.table->Name) == folded;
+  };
+}
+}  // namespace
+
 Table* teraListener::TableIndex::Find(std::string_view name) const {
   if (slots_.empty()) return nullptr;
-  const std::string folded = orderedmap::FoldCase(name);
-  return find(folded, std::hash<std::string>{}(folded));
-}
-
-Table* teraListener::TableIndex::find(const std::string& folded, size_t hash) const {
-  if (slots_.empty()) return nullptr;
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = hash & mask; slots_[i].table != nullptr; i = (i + 1) & mask) {
-    if (slots_[i].hash == hash && orderedmap::FoldCase(slots_[i].table->Name) == folded) {
-      return slots_[i].table;
-    }
-  }
-  return nullptr;
+  const std::string folded = casemap::SimpleFold(name);
+  const size_t hash = std::hash<std::string>{}(folded);
+  const Slot* slot = slots_.Find(hash, namedAlike(folded, hash));
+  return slot == nullptr ? nullptr : slot->table;
 }
 
 void teraListener::TableIndex::Add(Table* table) {
-  const std::string folded = orderedmap::FoldCase(table->Name);
+  const std::string folded = casemap::SimpleFold(table->Name);
   const size_t hash = std::hash<std::string>{}(folded);
-  if (find(folded, hash) != nullptr) return;
-  if ((used_ + 1) * 2 > slots_.size()) {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& s : old) {
-      if (s.table != nullptr) place(s);
-    }
-  }
-  place({hash, table});
-  ++used_;
-}
-
-void teraListener::TableIndex::place(const Slot& slot) {
-  const size_t mask = slots_.size() - 1;
-  size_t i = slot.hash & mask;
-  while (slots_[i].table != nullptr) i = (i + 1) & mask;
-  slots_[i] = slot;
+  slots_.ReserveOne(64, [](const Slot& s) { return s.hash; });
+  auto [slot, found] = slots_.FindOrClaim(hash, namedAlike(folded, hash));
+  if (!found) *slot = {hash, table};
 }
 
 Column* teraListener::findColumnByName(const Table* table, std::string_view name) {

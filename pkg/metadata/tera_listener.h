@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/flatindex/flat_index.h"
 #include "pkg/metadata/grammar/listener.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
@@ -145,7 +146,7 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
   /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
   Text partOfScript(std::string_view part) const;
-  /// The first finished table of each folded name (orderedmap::FoldCase), so that COMMENT ON
+  /// The first finished table of each folded name (casemap::SimpleFold), so that COMMENT ON
   /// statements do not scan the table list. Open addressing in one array: a script's tables
   /// are counted in tens of thousands, and a node each would be freed one by one at the end.
   class TableIndex {
@@ -159,11 +160,10 @@ class teraListener : public grammar::BaseTeradataStatementListener {
       size_t hash = 0;
       Table* table = nullptr;  // null: a free slot
     };
-    Table* find(const std::string& folded, size_t hash) const;
-    /// Puts `slot` in the first free slot of its probe.
-    void place(const Slot& slot);
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
+    struct SlotIsFree {
+      bool operator()(const Slot& slot) const noexcept { return slot.table == nullptr; }
+    };
+    flatindex::FlatIndex<Slot, SlotIsFree> slots_;
   };
   TableIndex tablesByName_;
   /// One stored text per repeated value of the script (types, names, databases, comments).

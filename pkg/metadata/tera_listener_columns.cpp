@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/metadata/extensions_table.h"
 #include "pkg/metadata/strconv.h"
 #include "pkg/metadata/tera_listener.h"
@@ -14,16 +15,6 @@ namespace {
 
 constexpr std::string_view kWithTimeZoneJoined = "WITHTIMEZONE";
 constexpr std::string_view kWithTimeZone = " WITH TIME ZONE";
-
-/// Upper case of a type's text; the keywords are ASCII, so the full mapping is rarely needed.
-std::string upperType(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (static_cast<unsigned char>(c) >= 0x80) return toUpper(text);
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
 
 /// The text has no spaces between its tokens; WITH TIME ZONE gets its words back.
 void restoreTimeZone(std::string& type) {
@@ -95,7 +86,7 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
   const std::string_view written = node.GetText(scratch_);
   TypeTexts& entry = typeEntry(simpleTypes_, written);
   if (entry.written.empty()) {
-    std::string type = upperType(written);
+    std::string type = casemap::FullUpper(written);
     restoreTimeZone(type);
     std::string base(trimSpace(leftOf(type, "(")));
     base += rightOfOrEmpty(type, ")");
@@ -200,7 +191,7 @@ void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node
     addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCasespecific, ctx, filename), ""));
   }
   // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
-  const std::string text = upperType(node.GetText(scratch_));
+  const std::string text = casemap::FullUpper(node.GetText(scratch_));
   if (text.size() >= 4 && text.starts_with("CASE")) parsedColumn->CaseSpecific = true;
 }
 

@@ -14,10 +14,10 @@
 #include "TeradataStatementLexer.h"
 #include "TeradataStatementParser.h"
 #include "antlr4-runtime.h"
+#include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/grammar/antlr_adapter.h"
 #include "pkg/metadata/grammar/walk.h"
-#include "pkg/orderedmap/map.h"
 
 namespace metadata {
 namespace {
@@ -562,11 +562,11 @@ TEST(TeraListener, TextHelpers) {
               row.right.empty() ? "" : " " + std::string(row.right));
   }
   // Names equal under folding share a key; others do not.
-  EXPECT_EQ(orderedmap::FoldCase("CUSTOMER"), orderedmap::FoldCase("customer"));
-  EXPECT_EQ(orderedmap::FoldCase("ÄRGER"), orderedmap::FoldCase("ärger"));
-  EXPECT_EQ(orderedmap::FoldCase("\u212a"), orderedmap::FoldCase("k"));  // Kelvin sign
-  EXPECT_NE(orderedmap::FoldCase("CUSTOMER"), orderedmap::FoldCase("CUSTOMERS"));
-  EXPECT_NE(orderedmap::FoldCase("a_b"), orderedmap::FoldCase("a-b"));
+  EXPECT_EQ(casemap::SimpleFold("CUSTOMER"), casemap::SimpleFold("customer"));
+  EXPECT_EQ(casemap::SimpleFold("ÄRGER"), casemap::SimpleFold("ärger"));
+  EXPECT_EQ(casemap::SimpleFold("\u212a"), casemap::SimpleFold("k"));  // Kelvin sign
+  EXPECT_NE(casemap::SimpleFold("CUSTOMER"), casemap::SimpleFold("CUSTOMERS"));
+  EXPECT_NE(casemap::SimpleFold("a_b"), casemap::SimpleFold("a-b"));
 }
 
 }  // namespace

@@ -121,21 +121,16 @@ Text TextPool::Get(std::string_view value) {
   if (recent_.empty()) recent_.resize(kRecent);
   Slot& recent = recent_[hash % kRecent];
   if (matches(recent, hash, key, value)) return recent.text;
-  if ((used_ + 1) * 2 > slots_.size()) grow();
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots_[i];
-    if (slot.text.empty()) {
-      slot.hash = hash;
-      slot.text = make(value);
-      slot.key = key;
-      ++used_;
-    } else if (!matches(slot, hash, key, value)) {
-      continue;
-    }
-    recent = slot;
-    return slot.text;
+  slots_.ReserveOne(256, [](const Slot& s) { return s.hash; });
+  auto [slot, found] =
+      slots_.FindOrClaim(hash, [&](const Slot& s) { return matches(s, hash, key, value); });
+  if (!found) {
+    slot->hash = hash;
+    slot->text = make(value);
+    slot->key = key;
   }
+  recent = *slot;
+  return slot->text;
 }
 
 // A text of the pool's own, made in its chunk.
@@ -147,18 +142,6 @@ Text TextPool::make(std::string_view value) {
   Text t;  // holds the chunk by the hold Take counted
   t.b_ = reinterpret_cast<Text::Block*>(reinterpret_cast<uintptr_t>(b) | Text::kPooled);
   return t;
-}
-
-void TextPool::grow() {
-  std::vector<Slot> old(slots_.empty() ? 256 : slots_.size() * 2);
-  old.swap(slots_);
-  const size_t mask = slots_.size() - 1;
-  for (Slot& s : old) {
-    if (s.text.empty()) continue;
-    size_t i = s.hash & mask;
-    while (!slots_[i].text.empty()) i = (i + 1) & mask;
-    slots_[i] = std::move(s);
-  }
 }
 
 }  // namespace metadata

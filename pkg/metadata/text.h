@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "pkg/flatindex/flat_index.h"
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/chunk.h"
 
@@ -142,15 +143,16 @@ class TextPool {
     Text text;  // empty: a free slot
     Key key;    // all zero for values longer than a key holds
   };
+  struct SlotIsFree {
+    bool operator()(const Slot& slot) const noexcept { return slot.text.empty(); }
+  };
   bool matches(const Slot& slot, uint64_t hash, const Key& key, std::string_view value) const {
     if (slot.hash != hash) return false;
     return key.size != 0 ? slot.key == key : slot.text.view() == value;
   }
   Text make(std::string_view value);
-  void grow();
 
-  std::vector<Slot> slots_;  // open addressing, linear probing
-  size_t used_ = 0;
+  flatindex::FlatIndex<Slot, SlotIsFree> slots_;
   // The values met last, by hash: the few values a script repeats on every other line (types,
   // character sets, databases) are found here without a probe into the big table.
   // Room enough that they seldom meet in one slot, small enough to stay in the cache.

@@ -1,8 +1,5 @@
 #include "pkg/orderedmap/map.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +8,9 @@
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+
+#include "pkg/casemap/casemap.h"
+#include "pkg/flatindex/flat_index.h"
 
 namespace orderedmap {
 
@@ -26,38 +26,6 @@ constexpr size_t kScanLimit = 16;
 constexpr size_t kCompactFrom = 256;
 constexpr size_t kMaxBytes = std::numeric_limits<uint32_t>::max();
 
-// Appends UTF-8 text with every code point mapped one to one: to its simple upper case
-// (`Upper`) or its simple case fold. Bytes outside valid UTF-8 are kept as they are.
-template <bool Upper>
-void appendCase(std::string& out, std::string_view text) {
-  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
-  const auto n = static_cast<int32_t>(text.size());
-  int32_t i = 0;
-  while (i < n) {
-    if (s[i] < 0x80) {
-      const char c = static_cast<char>(s[i++]);
-      if constexpr (Upper) {
-        out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
-      } else {
-        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-      }
-      continue;
-    }
-    const int32_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, n, c);
-    const UChar32 mapped = c < 0 ? c : Upper ? u_toupper(c) : u_foldCase(c, U_FOLD_CASE_DEFAULT);
-    if (mapped == c) {
-      out.append(text.data() + start, static_cast<size_t>(i - start));
-      continue;
-    }
-    uint8_t buf[U8_MAX_LENGTH];
-    int32_t len = 0;
-    U8_APPEND_UNSAFE(buf, len, mapped);
-    out.append(reinterpret_cast<const char*>(buf), static_cast<size_t>(len));
-  }
-}
-
 // True when the upper-case form of `text` is `text` itself without looking anything up: plain
 // ASCII without a small letter (the common case of rule and extension keys).
 bool isUpperAscii(std::string_view text) {
@@ -68,20 +36,6 @@ bool isUpperAscii(std::string_view text) {
 }
 
 }  // namespace
-
-std::string UpperCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  appendCase<true>(out, text);
-  return out;
-}
-
-std::string FoldCase(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  appendCase<false>(out, text);
-  return out;
-}
 
 // All texts of a map live in `bytes`; an entry is three spans of it: the key as first spelled,
 // the lookup key (the same span as the key when the two are equal, as for most keys) and the
@@ -98,10 +52,8 @@ struct StringMap::State {
   std::mutex mu;
   std::string bytes;
   std::vector<Entry> entries;
-  // Above kScanLimit entries: open addressing with linear probing, each slot the entry number
-  // plus one (0 marks a free slot), at most half full. `indexMask` is the slot count less one.
-  std::unique_ptr<uint32_t[]> index;
-  uint32_t indexMask = 0;
+  // Above kScanLimit entries: each slot the entry number plus one (0 marks a free slot).
+  flatindex::FlatIndex<uint32_t> index;
   uint32_t deadBytes = 0;  // bytes of replaced values that no entry refers to any more
 
   std::string_view text(uint32_t at, uint32_t len) const { return {bytes.data() + at, len}; }
@@ -110,18 +62,16 @@ struct StringMap::State {
   std::string_view value(const Entry& e) const { return text(e.valueAt, e.valueLen); }
 
   uint32_t find(std::string_view lookup) const {
-    if (!index) {
+    if (index.capacity() == 0) {
       for (size_t i = 0; i < entries.size(); ++i) {
         if (lookupKey(entries[i]) == lookup) return static_cast<uint32_t>(i);
       }
       return kNone;
     }
-    for (size_t slot = std::hash<std::string_view>{}(lookup) & indexMask;;
-         slot = (slot + 1) & indexMask) {
-      const uint32_t n = index[slot];
-      if (n == 0) return kNone;
-      if (lookupKey(entries[n - 1]) == lookup) return n - 1;
-    }
+    const uint32_t* slot = index.Find(std::hash<std::string_view>{}(lookup), [&](uint32_t n) {
+      return lookupKey(entries[n - 1]) == lookup;
+    });
+    return slot == nullptr ? kNone : *slot - 1;
   }
 
   void add(std::string_view k, std::string_view lookup, std::string_view v) {
@@ -135,7 +85,7 @@ struct StringMap::State {
     e.valueAt = append(v);
     e.valueLen = static_cast<uint32_t>(v.size());
     entries.push_back(e);
-    if (index && entries.size() * 2 <= size_t{indexMask} + 1) {
+    if (index.capacity() != 0 && index.Fits(entries.size())) {
       place(static_cast<uint32_t>(entries.size() - 1));
     } else if (entries.size() > kScanLimit) {
       rebuildIndex();
@@ -205,18 +155,11 @@ struct StringMap::State {
   }
 
   void rebuildIndex() {
-    size_t slots = 64;
-    while (slots < entries.size() * 2) slots *= 2;
-    index = std::make_unique<uint32_t[]>(slots);  // zeroed: every slot free
-    indexMask = static_cast<uint32_t>(slots - 1);
+    index.Reset(std::max<size_t>(64, entries.size() * 2));
     for (uint32_t n = 0; n < entries.size(); ++n) place(n);
   }
 
-  void place(uint32_t n) {
-    size_t slot = std::hash<std::string_view>{}(lookupKey(entries[n])) & indexMask;
-    while (index[slot] != 0) slot = (slot + 1) & indexMask;
-    index[slot] = n + 1;
-  }
+  void place(uint32_t n) { index.Add(std::hash<std::string_view>{}(lookupKey(entries[n])), n + 1); }
 };
 
 StringMap::StringMap() noexcept = default;
@@ -235,7 +178,7 @@ namespace {
 std::string_view lookupKeyOf(bool caseSensitive, std::string_view key, std::string& buf) {
   if (caseSensitive || isUpperAscii(key)) return key;
   buf.reserve(key.size());
-  appendCase<true>(buf, key);
+  casemap::AppendSimpleUpper(buf, key);
   return buf;
 }
 

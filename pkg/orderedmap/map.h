@@ -52,14 +52,6 @@ class StringMap {
   std::unique_ptr<State> state;  // present exactly when the map is set up
 };
 
-/// The simple (one code point to one code point) Unicode upper-case form of UTF-8 text; bytes
-/// outside valid UTF-8 are kept as they are.
-std::string UpperCase(std::string_view text);
-
-/// The simple (one code point to one code point) Unicode case-folded form of UTF-8 text; bytes
-/// outside valid UTF-8 are kept as they are. Texts equal without regard to case fold alike.
-std::string FoldCase(std::string_view text);
-
 /// JSON hook of the record writers.
 inline void AppendJSON(jsonw::Writer& w, const StringMap& m) { m.AppendJSON(w); }
 

@@ -8,6 +8,8 @@
 #include <new>
 #include <thread>
 
+#include "pkg/casemap/casemap.h"
+
 // Every allocation of the test binary is counted, so a test can show that a call allocates
 // nothing.
 namespace {
@@ -159,10 +161,10 @@ TEST(StringMapTest, GrowingMapFindsEveryKey) {
     const std::string key = numbered(i % 2 == 0 ? "key." : "Schlüssel.", i);
     m.Set(key, std::to_string(i));
     keys.push_back(key);
-    values[UpperCase(key)] = std::to_string(i);
+    values[casemap::SimpleUpper(key)] = std::to_string(i);
     ASSERT_EQ(m.Len(), keys.size());
     for (int j = 0; j <= i; ++j) {
-      ASSERT_EQ(m.Get(UpperCase(keys[j])), std::to_string(j)) << "after " << i + 1 << " keys";
+      ASSERT_EQ(m.Get(casemap::SimpleUpper(keys[j])), std::to_string(j)) << "after " << i + 1 << " keys";
     }
     ASSERT_EQ(m.Get(numbered("key.", i + 1)), "") << "after " << i + 1 << " keys";
     if (i == 10 || i == 16 || i == 17 || i == 100) {
@@ -243,17 +245,6 @@ TEST(StringMapTest, MovedFromMapIsUsable) {
   moved = std::move(big);  // the set-up map assigned over is released
   EXPECT_EQ(moved.Len(), 20u);
   EXPECT_EQ(moved.Get("k1"), "");
-}
-
-TEST(UpperCaseTest, SimpleMappingKeepsInvalidBytes) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"", ""},
-      {"mixed_Case-1", "MIXED_CASE-1"},
-      {"ﬁ", "ﬁ"},  // the ligature has only a full (two-character) upper case
-      {"ǆ", "Ǆ"},
-      {"a\xff" "b\xE2\x82", "A\xff" "B\xE2\x82"},
-  };
-  for (const auto& [in, want] : cases) EXPECT_EQ(UpperCase(in), want) << in;
 }
 
 // Threads setting, replacing and reading one map while it grows past its index threshold.

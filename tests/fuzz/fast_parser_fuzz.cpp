@@ -17,13 +17,12 @@
 
 #include "pkg/metadata/grammar/diagnostic.h"
 #include "pkg/metadata/grammar/fast_parser.h"
-#include "pkg/metadata/grammar/rules.h"
+#include "pkg/metadata/grammar/tree_dump.h"
 
 namespace {
 
 using grammar::Node;
 using grammar::NodeKind;
-using grammar::Token;
 using grammar::Tree;
 
 void* runWork(void* work) {
@@ -46,57 +45,6 @@ grammar::DiagnosticParse diagnose(std::string_view source) {
   return result;
 }
 
-std::string describeToken(const Token& t, std::string_view text) {
-  std::string out = std::to_string(t.type);
-  out += " @";
-  out += std::to_string(t.start);
-  out += '-';
-  out += std::to_string(t.stop);
-  out += ' ';
-  out += std::to_string(t.line);
-  out += ':';
-  out += std::to_string(t.column);
-  out += " byte ";
-  out += std::to_string(t.byteStart);
-  out += " #";
-  out += std::to_string(t.index);
-  out += " '";
-  out += text;
-  out += '\'';
-  return out;
-}
-
-// One line per node: its depth, kind, rule or token, and the positions of its tokens.
-std::string describeNode(const Tree& tree, int32_t i, size_t depth) {
-  const Node& node = tree.node(i);
-  std::string line = std::to_string(depth) + " ";
-  grammar::Context ctx = tree.At(i);
-  if (node.kind == NodeKind::kRule) {
-    line += grammar::RuleName(node.rule);
-    line += " [";
-    if (node.token >= 0) line += describeToken(ctx.GetStart(), ctx.GetStart().text(tree.source()));
-    line += "] [";
-    if (node.lastToken >= 0)
-      line += describeToken(ctx.GetStop(), ctx.GetStop().text(tree.source()));
-    line += ']';
-  } else {
-    line += node.kind == NodeKind::kTerminal ? "token " : "error ";
-    line += describeToken(tree.TokenOf(i), tree.LeafText(i));
-  }
-  return line;
-}
-
-std::vector<std::string> describe(const Tree& tree) {
-  std::vector<std::string> lines;
-  std::vector<int32_t> open;
-  for (int32_t i = 0; i < tree.size(); ++i) {
-    while (!open.empty() && tree.node(open.back()).end <= i) open.pop_back();
-    lines.push_back(describeNode(tree, i, open.size()));
-    if (tree.node(i).kind == NodeKind::kRule) open.push_back(i);
-  }
-  return lines;
-}
-
 [[noreturn]] void fail(const char* what, std::string_view script, const std::string& detail) {
   std::fprintf(stderr, "fast parser disagrees: %s\n%s\n--- script ---\n%.*s\n", what,
                detail.c_str(), static_cast<int>(script.size()), script.data());
@@ -115,12 +63,12 @@ void checkLeavesAreTokenRanges(const Tree& tree, std::string_view script) {
       if (leaf.kind == NodeKind::kTerminal) {
         leaves.push_back(leaf.token);
       } else if (leaf.kind != NodeKind::kRule) {
-        fail("a leaf that is no token", script, describeNode(tree, j, 0));
+        fail("a leaf that is no token", script, grammar::DumpNode(tree, j, 0));
       }
     }
     std::vector<int32_t> range;
     for (int32_t t = node.token; t <= node.lastToken; ++t) range.push_back(t);
-    if (leaves != range) fail("leaves other than the rule's tokens", script, describeNode(tree, i, 0));
+    if (leaves != range) fail("leaves other than the rule's tokens", script, grammar::DumpNode(tree, i, 0));
   }
 }
 
@@ -138,17 +86,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!slow.messages.empty()) {
     fail("accepted a script the generated parser reports", source, slow.messages);
   }
-  std::vector<std::string> a = describe(fast.tree);
-  std::vector<std::string> b = describe(slow.tree);
+  std::vector<std::string> a = grammar::DumpTreeWithPositions(fast.tree);
+  std::vector<std::string> b = grammar::DumpTreeWithPositions(slow.tree);
   for (size_t i = 0; i < a.size() || i < b.size(); ++i) {
     std::string left = i < a.size() ? a[i] : "(end)";
     std::string right = i < b.size() ? b[i] : "(end)";
     if (left != right) fail("trees differ", source, "fast:      " + left + "\ngenerated: " + right);
   }
   std::string fastStop =
-      fast.stoppedEarly ? describeToken(fast.stopToken, fast.stopToken.text(source)) : "";
+      fast.stoppedEarly ? grammar::DumpToken(fast.stopToken, fast.stopToken.text(source)) : "";
   std::string slowStop =
-      slow.stoppedEarly ? describeToken(slow.stopToken, slow.stopToken.text(source)) : "";
+      slow.stoppedEarly ? grammar::DumpToken(slow.stopToken, slow.stopToken.text(source)) : "";
   if (fastStop != slowStop) fail("program stopped elsewhere", source, fastStop + " / " + slowStop);
   checkLeavesAreTokenRanges(fast.tree, source);
   return 0;

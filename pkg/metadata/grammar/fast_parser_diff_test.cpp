@@ -22,6 +22,7 @@
 #include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/rules.h"
+#include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 
 namespace grammar {
@@ -52,52 +53,6 @@ DiagnosticParse diagnose(std::string_view source) {
   }
   pthread_join(thread, nullptr);
   return result;
-}
-
-void describeToken(std::string& out, const Token& t, std::string_view text) {
-  out += std::to_string(t.type);
-  out += " @";
-  out += std::to_string(t.start);
-  out += '-';
-  out += std::to_string(t.stop);
-  out += ' ';
-  out += std::to_string(t.line);
-  out += ':';
-  out += std::to_string(t.column);
-  out += " byte ";
-  out += std::to_string(t.byteStart);
-  out += " #";
-  out += std::to_string(t.index);
-  out += " '";
-  out += text;
-  out += '\'';
-}
-
-// One line per node: depth, kind, rule or token, and the positions of its tokens.
-std::vector<std::string> describe(const Tree& tree) {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(tree.size()));
-  std::vector<int32_t> open;
-  for (int32_t i = 0; i < tree.size(); ++i) {
-    while (!open.empty() && tree.node(open.back()).end <= i) open.pop_back();
-    const Node& node = tree.node(i);
-    std::string line = std::to_string(open.size()) + " ";
-    Context ctx = tree.At(i);
-    if (node.kind == NodeKind::kRule) {
-      line += std::string(RuleName(node.rule)) + " [";
-      if (node.token >= 0) describeToken(line, ctx.GetStart(), ctx.GetStart().text(tree.source()));
-      line += "] [";
-      if (node.lastToken >= 0)
-        describeToken(line, ctx.GetStop(), ctx.GetStop().text(tree.source()));
-      line += "]";
-      open.push_back(i);
-    } else {
-      line += node.kind == NodeKind::kTerminal ? "token " : "error ";
-      describeToken(line, tree.TokenOf(i), tree.LeafText(i));
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
 }
 
 std::string shortened(std::string_view text) {
@@ -137,8 +92,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
                   << shortened(source);
     return false;
   }
-  std::vector<std::string> a = describe(fast.tree);
-  std::vector<std::string> b = describe(slow.tree);
+  std::vector<std::string> a = DumpTreeWithPositions(fast.tree);
+  std::vector<std::string> b = DumpTreeWithPositions(slow.tree);
   auto diff = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (diff.first != a.end() || diff.second != b.end()) {
     ADD_FAILURE() << label << ": the trees differ at node " << (diff.first - a.begin())
@@ -149,8 +104,8 @@ bool checkScript(const std::string& source, const std::string& label, Tally& tal
     return false;
   }
   std::string fastStop, slowStop;
-  if (fast.stoppedEarly) describeToken(fastStop, fast.stopToken, fast.stopToken.text(source));
-  if (slow.stoppedEarly) describeToken(slowStop, slow.stopToken, slow.stopToken.text(source));
+  if (fast.stoppedEarly) fastStop = DumpToken(fast.stopToken, fast.stopToken.text(source));
+  if (slow.stoppedEarly) slowStop = DumpToken(slow.stopToken, slow.stopToken.text(source));
   if (fastStop != slowStop) {
     ADD_FAILURE() << label << ": program stopped at [" << fastStop << "] against [" << slowStop
                   << "]\n--- script ---\n"
