@@ -448,7 +448,8 @@ TEST(Walk, InterestFollowsTheOverriddenOperations) {
   EXPECT_EQ(forgotten.events, "");
   // The same from the statement-by-statement parse: the listener is not called at all.
   ScalesForgotten streamed;
-  FastStream stream = FastParser(kNested).ParseStatements(&streamed, WalkOptions{.leafNodes = false});
+  FastStream stream =
+      FastParser(kNested).ParseStatements(&streamed, WalkOptions{.leafNodes = false});
   EXPECT_TRUE(stream.ok);
   ASSERT_TRUE(stream.walkFailure);
   try {
