@@ -24,8 +24,8 @@ namespace {
 
 // Indexed by StatementContext.
 constexpr std::array<std::string_view, 9> kContextNames = {
-    "ctxUnknown",       "ctxCreate",  "ctxDatabase",     "ctxTableComment",   "ctxColumnComment",
-    "ctxCollectStats", "ctxExtend",  "ctxPrimaryIndex", "ctxIndexPartition",
+    "ctxUnknown",      "ctxCreate", "ctxDatabase",     "ctxTableComment",   "ctxColumnComment",
+    "ctxCollectStats", "ctxExtend", "ctxPrimaryIndex", "ctxIndexPartition",
 };
 static_assert(kContextNames.size() == static_cast<size_t>(StatementContext::kIndexPartition) + 1);
 

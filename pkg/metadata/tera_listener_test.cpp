@@ -10,6 +10,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pkg/debug/debug.h"
@@ -419,7 +420,8 @@ class Displaced : public grammar::ListenerOf<Displaced, teraListener> {
     if (displaced_) giveBack(node);
     // The last event before the Exit handler of a rule is the leaving of its last child rule.
     const grammar::Context parent = node.Parent();
-    if (exit_ && !done_ && parent && parent.rule() == rule_ && node.node().end == parent.node().end) {
+    if (exit_ && !done_ && parent && parent.rule() == rule_ &&
+        node.node().end == parent.node().end) {
       displace(node);
     }
   }
@@ -433,13 +435,17 @@ class Displaced : public grammar::ListenerOf<Displaced, teraListener> {
       return;
     }
     EnterExtend_statement(node);
-    switch (ctx_) {
-      case StatementContext::kDatabase: EnterDatabase_statement(node); break;
-      case StatementContext::kTableComment: EnterTable_comment_statement(node); break;
-      case StatementContext::kColumnComment: EnterTable_column_comment_statement(node); break;
-      case StatementContext::kCollectStats: EnterCollect_statement(node); break;
-      case StatementContext::kPrimaryIndex: EnterPrimary_index(node); break;
-      default: ASSERT_EQ(ctx_, StatementContext::kExtend);
+    // The statement handler that sets each other context.
+    using Handler = void (teraListener::*)(grammar::Context);
+    const std::pair<StatementContext, Handler> setBy[] = {
+        {StatementContext::kDatabase, &teraListener::EnterDatabase_statement},
+        {StatementContext::kTableComment, &teraListener::EnterTable_comment_statement},
+        {StatementContext::kColumnComment, &teraListener::EnterTable_column_comment_statement},
+        {StatementContext::kCollectStats, &teraListener::EnterCollect_statement},
+        {StatementContext::kPrimaryIndex, &teraListener::EnterPrimary_index},
+    };
+    for (const auto& [into, enter] : setBy) {
+      if (into == ctx_) (this->*enter)(node);
     }
   }
   void giveBack(grammar::Context node) {

@@ -161,9 +161,10 @@ TEST(Tree, WithoutLeafNodesTheCallsOnTokenChildrenThrow) {
             "(regular_column column_name (data_type (data_type_simple (timestamp_data_type "
             "(raw_scale scale)))) column_attributes)");
   EXPECT_EQ(ruleOnly.Root().GetText(), full.Root().GetText());
-  Context timestamp =
-      ruleOnly.Root().Child(Rule::Data_type).Child(Rule::Data_type_simple).Child(
-          Rule::Timestamp_data_type);
+  Context timestamp = ruleOnly.Root()
+                          .Child(Rule::Data_type)
+                          .Child(Rule::Data_type_simple)
+                          .Child(Rule::Timestamp_data_type);
   ASSERT_TRUE(timestamp);
   EXPECT_EQ(timestamp.GetText(), "TIMESTAMP(6)WITHTIMEZONE");
   EXPECT_EQ(timestamp.GetStop().type, KW_ZONE);
