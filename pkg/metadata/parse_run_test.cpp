@@ -60,10 +60,10 @@ TEST(ParseRun, CleanScript) {
 }
 
 // A listener that fails when it enters its `failAt`-th CREATE TABLE statement (0: never).
-class FailingListener : public teraListener {
+class FailingListener : public grammar::ListenerOf<FailingListener, teraListener> {
  public:
   FailingListener(int failAt, bool standard)
-      : teraListener("t.sql"), failAt_(failAt), standard_(standard) {}
+      : ListenerOf("t.sql"), failAt_(failAt), standard_(standard) {}
   void EnterCreate_statement(grammar::Create_statementContext statement) override {
     if (++created == failAt_) {
       if (standard_) throw std::runtime_error("listener broke");

@@ -77,24 +77,24 @@ std::string_view tailFromCodePoint(std::string_view text, int64_t fromCodePoint)
 }
 
 // Gives the table begun last its DDL text when its rules ask for it.
-void copyOriginalDDL(teraListener& listener, const std::string& filename) {
-  if (!listener.stream) {
+void copyOriginalDDL(const WalkResult& walked, const std::string& filename) {
+  if (!walked.stream) {
     debug::Printf(kStreamNil);
     return;
   }
-  if (listener.byteOffset < 0) {
+  if (walked.createStartCodePoint < 0) {
     debug::Printf(kByteOffsetZero);
     return;
   }
-  Table* table = listener.parsedTable;
+  Table* table = walked.lastTable;
   if (table == nullptr || table->TableExt.Rules.Get(RulePackagingCopy).empty()) return;
-  std::string_view text = *listener.stream;
+  std::string_view text = *walked.stream;
   std::string_view tail;
-  if (listener.byteOffsetInBytes >= 0) {
-    auto from = static_cast<size_t>(listener.byteOffsetInBytes);
+  if (walked.createStartByte >= 0) {
+    auto from = static_cast<size_t>(walked.createStartByte);
     if (from < text.size()) tail = text.substr(from);
   } else {
-    tail = tailFromCodePoint(text, listener.byteOffset);
+    tail = tailFromCodePoint(text, walked.createStartCodePoint);
   }
   table->OriginalDDL = ombrix::Sprintf(kOriginalDDL, filename, tail);
 }
@@ -116,15 +116,14 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
 
   // The tables' DDL texts are parts of the script's one copy.
   const Text script = Text::Adopt(std::move(data));
-  teraListener listener(fileName);
-  listener.script = script;
+  teraListener listener(fileName, script);
   TableList parsed;
   ombrix::Error parseErr;
   debug::WarnIfSlow([&] { parseErr = parseTableDDLString(script, listener, parsed); },
                     ombrix::Sprintf("parse %s", fileName), kSlowStep);
   if (parseErr) {
     debug::Printf("ERROR in %s", fileName);
-    if (hints != nullptr) *hints = std::move(listener.hints);
+    if (hints != nullptr) *hints = listener.TakeHints();
     // One problem anywhere in the script means no tables at all.
     return ombrix::Annotate(parseErr, "file=%s", fileName);
   }
@@ -142,10 +141,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables) {
   tables.clear();
-  const std::string& filename = listener.filename;
-  auto addError = [&](ombrix::Error e) {
-    listener.err = ombrix::Append(listener.err, std::move(e));
-  };
+  const std::string& filename = listener.scriptName();
+  auto addError = [&](ombrix::Error e) { listener.addError(std::move(e)); };
 
   // The parser recurses per nested bracket: it runs with a stack of its own, sized for the
   // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
@@ -200,10 +197,11 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     debug::Log(ombrix::Sprintf(kParsingStopped, filename, stop.line, stop.column,
                                grammar::TokenDisplay(stop.text(ddl), stop.type)));
   }
-  copyOriginalDDL(listener, filename);
+  const WalkResult walked = listener.Result();
+  copyOriginalDDL(walked, filename);
 
-  tables = std::move(listener.tables);
-  return listener.err;
+  tables = listener.TakeTables();
+  return walked.err;
 }
 
 }  // namespace metadata

@@ -6,24 +6,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/untouched_json.h"
+
 namespace metadata {
 namespace {
 
-constexpr std::string_view kEmptyMap = R"({"keys":[],"map":{}})";
-
-// "table_ext" of a table that no annotation touched.
-const std::string kUntouchedTableExt =
-    R"({"any_map_id":"","src_source_system":"","src_toughness":"","src_norm_phone":{"keys":[],"map":{}},)"
-    R"("src_stg_sniffer":"","rules":{"keys":[],"map":{}},"AllExtensions":{"keys":[],"map":{}},)"
-    R"("out_extract_char_set":"","out_field_delimiter":"","out_omit_audit_columns":false,)"
-    R"("out_include_header":false,"out_file_name_incl_job_id":false,"out_log_file_available":false,)"
-    R"("out_log_file_format":"","out_folder":"","out_file_mask":"","out_file_extension":"",)"
-    R"("out_log_file_extension":"","out_instance_count":0,"OutExportFilter":"","out_sftp_transfer":false,)"
-    R"("out_sftp_host_name":"","out_sftp_user":"","out_sftp_private_key":"","out_sftp_remote_dir":"",)"
-    R"("out_sftp_temp_dir":"","cdc_src_system_name":"","cdc_owner_schema":"","cdc_source_table":"",)"
-    R"("cdc_vd_delta_processing":false,"cdc_vd_delta_source_col":"","cdc_vd_delta_target_col":"",)"
-    R"("cdc_replicat":"","cdc_trail_file_path":"","cdc_first_thread":0,"cdc_last_thread":0,)"
-    R"("cdc_delete_handler":false})";
+using testsupport::kUntouchedColumnTail;
+using testsupport::kUntouchedTableExt;
 
 std::unique_ptr<Column> column(std::string name) {
   auto c = std::make_unique<Column>();
@@ -55,7 +44,8 @@ TEST(TablesJSONTest, CustomerExample) {
   tables.push_back(customerTable());
   EXPECT_EQ(
       TablesJSON(tables),
-      R"([{"database":"SALES","name":"CUSTOMER","set_or_multiset":"MULTISET","columns":[{"name":"CUST_ID","comment":"","data_type":"INTEGER","data_type_base":"INTEGER","mandatory":true,"scale":0,"precission":0,"is_derived":false,"is_derived_from":"","is_derived_to":"","is_transactiontime":false,"is_validtime":false,"compress":"","character_set":"","case_specific":false,"primary":true,"cdc_src_column":"","cdc_src_data_type":"","cdc_src_precision":0,"rules":{"keys":[],"map":{}}}],"pi_is_upi":true,"pi_name":"","pi_columns":["CUST_ID"],"pi_partitions":"","isolated_loading":false,"table_ext":{"any_map_id":"","src_source_system":"","src_toughness":"","src_norm_phone":{"keys":[],"map":{}},"src_stg_sniffer":"","rules":{"keys":[],"map":{}},"AllExtensions":{"keys":[],"map":{}},"out_extract_char_set":"","out_field_delimiter":"","out_omit_audit_columns":false,"out_include_header":false,"out_file_name_incl_job_id":false,"out_log_file_available":false,"out_log_file_format":"","out_folder":"","out_file_mask":"","out_file_extension":"","out_log_file_extension":"","out_instance_count":0,"OutExportFilter":"","out_sftp_transfer":false,"out_sftp_host_name":"","out_sftp_user":"","out_sftp_private_key":"","out_sftp_remote_dir":"","out_sftp_temp_dir":"","cdc_src_system_name":"","cdc_owner_schema":"","cdc_source_table":"","cdc_vd_delta_processing":false,"cdc_vd_delta_source_col":"","cdc_vd_delta_target_col":"","cdc_replicat":"","cdc_trail_file_path":"","cdc_first_thread":0,"cdc_last_thread":0,"cdc_delete_handler":false},"OriginalDDL":"","is_volatile":false}])");
+      R"([{"database":"SALES","name":"CUSTOMER","set_or_multiset":"MULTISET","columns":[{"name":"CUST_ID","comment":"","data_type":"INTEGER","data_type_base":"INTEGER","mandatory":true,"scale":0,"precission":0,"is_derived":false,"is_derived_from":"","is_derived_to":"","is_transactiontime":false,"is_validtime":false,"compress":"","character_set":"","case_specific":false,"primary":true,"cdc_src_column":"","cdc_src_data_type":"","cdc_src_precision":0,"rules":{"keys":[],"map":{}}}],"pi_is_upi":true,"pi_name":"","pi_columns":["CUST_ID"],"pi_partitions":"","isolated_loading":false,"table_ext":)" +
+          kUntouchedTableExt + R"(,"OriginalDDL":"","is_volatile":false}])");
 }
 
 // Every member set, so no member is left out: shows the place of each one in the order.
@@ -166,11 +156,6 @@ TEST(TablesJSONTest, EdgeCases) {
     std::function<TableList()> tables;
     std::string want;
   };
-  const std::string untouchedColumnTail =
-      R"("is_derived":false,"is_derived_from":"","is_derived_to":"","is_transactiontime":false,)"
-      R"("is_validtime":false,"compress":"","character_set":"","case_specific":false,)"
-      R"("cdc_src_column":"","cdc_src_data_type":"","cdc_src_precision":0,"rules":)" +
-      std::string(kEmptyMap) + "}";
   const std::string tableTail = R"("table_ext":)" + kUntouchedTableExt +
                                 R"(,"OriginalDDL":"","is_volatile":false})";
   const std::string noIndex =
@@ -225,7 +210,7 @@ TEST(TablesJSONTest, EdgeCases) {
        },
        R"([{"columns":[{"name":"c1","comment":"","data_type":"","data_type_base":"",)"
        R"("mandatory":false,"scale":0,"precission":0,)" +
-           untouchedColumnTail + "]," + noIndex + tableTail + "]"},
+           kUntouchedColumnTail + "]," + noIndex + tableTail + "]"},
       {"extension part made and left empty, beside one never made",
        [] {
          TableList l;
@@ -238,10 +223,10 @@ TEST(TablesJSONTest, EdgeCases) {
        },
        R"([{"columns":[{"name":"c1","comment":"","data_type":"","data_type_base":"",)"
        R"("mandatory":false,"scale":0,"precission":0,)" +
-           untouchedColumnTail +
+           kUntouchedColumnTail +
            R"(,{"name":"c2","comment":"","data_type":"","data_type_base":"",)"
            R"("mandatory":false,"scale":0,"precission":0,)" +
-           untouchedColumnTail + "]," + noIndex + tableTail + "]"},
+           kUntouchedColumnTail + "]," + noIndex + tableTail + "]"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TablesJSON(c.tables()), c.want) << c.name;

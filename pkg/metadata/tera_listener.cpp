@@ -3,6 +3,7 @@
 #include "pkg/metadata/tera_listener.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,33 +16,52 @@ namespace metadata {
 
 using grammar::Rule;
 
-teraListener::teraListener(std::string scriptName)
-    : filename(std::move(scriptName)), pendingColumn(std::make_unique<Column>()) {
+// The parse run walks a tree without leaf nodes: a terminal handler would never be called.
+static_assert(!grammar::InterestOf<teraListener>().visitTerminal &&
+              !grammar::InterestOf<teraListener>().visitErrorNode);
+
+namespace {
+
+// Indexed by StatementContext.
+constexpr std::array<std::string_view, 9> kContextNames = {
+    "ctxUnknown",      "ctxCreate", "ctxDatabase",     "ctxTableComment",   "ctxColumnComment",
+    "ctxCollectStats", "ctxExtend", "ctxPrimaryIndex", "ctxIndexPartition",
+};
+static_assert(kContextNames.size() == static_cast<size_t>(StatementContext::kIndexPartition) + 1);
+
+}  // namespace
+
+std::string_view ContextName(StatementContext ctx) {
+  return kContextNames[static_cast<size_t>(ctx)];
+}
+
+teraListener::teraListener(std::string scriptName, Text scriptText)
+    : filename(std::move(scriptName)),
+      script(std::move(scriptText)),
+      pendingColumn(std::make_unique<Column>()) {
   parsedColumn = pendingColumn.get();
 }
 
 void teraListener::Reset() {
   Text text = std::move(script);
-  *this = teraListener(filename);
-  script = std::move(text);
+  *this = teraListener(filename, std::move(text));
 }
 
-const grammar::ListenerInterest& teraListener::Interest() const {
-  static constexpr grammar::ListenerInterest kInterest = grammar::InterestOf<teraListener>();
-  return kInterest;
+WalkResult teraListener::Result() const {
+  return {err, stream, createStartCodePoint, createStartByte, parsedTable};
 }
 
 // ---- Statements ----
 
 void teraListener::EnterCreate_statement(grammar::Create_statementContext node) {
-  ctx = kCtxCreate;
+  ctx = StatementContext::kCreate;
   const grammar::Token& first = node.GetStart();
   if (!stream) stream = node.tree().source();
   if (parsedTable != nullptr) {
     // The previous table's DDL: from its first character to the one before this statement,
     // with everything that stands between the two statements.
     const std::string_view text = *stream;
-    const auto from = static_cast<size_t>(std::max<int64_t>(byteOffsetInBytes, 0));
+    const auto from = static_cast<size_t>(std::max<int64_t>(createStartByte, 0));
     const auto to = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
     if (from < to && from < text.size()) {
       parsedTable->OriginalDDL = partOfScript(text.substr(from, to - from));
@@ -49,8 +69,8 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
       parsedTable->OriginalDDL.clear();
     }
   }
-  byteOffset = first.start;
-  byteOffsetInBytes = first.byteStart;
+  createStartCodePoint = first.start;
+  createStartByte = first.byteStart;
   if (pendingTable != nullptr) {
     // A statement that never ended: its columns go with it, so parsedColumn must not point
     // into them.
@@ -69,20 +89,20 @@ void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
 }
 
 void teraListener::EnterDatabase_statement(grammar::Database_statementContext) {
-  ctx = kCtxDatabase;
+  ctx = StatementContext::kDatabase;
 }
 
 void teraListener::EnterTable_comment_statement(grammar::Table_comment_statementContext) {
-  ctx = kCtxTableComment;
+  ctx = StatementContext::kTableComment;
 }
 
 void teraListener::EnterTable_column_comment_statement(
     grammar::Table_column_comment_statementContext) {
-  ctx = kCtxColumnComment;
+  ctx = StatementContext::kColumnComment;
 }
 
 void teraListener::EnterCollect_statement(grammar::Collect_statementContext) {
-  ctx = kCtxCollectStats;
+  ctx = StatementContext::kCollectStats;
 }
 
 namespace {
@@ -99,41 +119,42 @@ bool namesCreatedTable(grammar::Context name) {
 }  // namespace
 
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
-  if (ctx == kCtxCreate) {
+  if (ctx == StatementContext::kCreate) {
     if (namesCreatedTable(node) && parsedTable != nullptr) {
       parsedTable->Database = texts_.Get(node.GetText(scratch_));
     }
-  } else if (ctx == kCtxDatabase) {
+  } else if (ctx == StatementContext::kDatabase) {
     defaultDatabase = node.GetText();
-  } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment || ctx == kCtxCollectStats) {
+  } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment ||
+             ctx == StatementContext::kCollectStats) {
     // The database of a commented or analysed table is not used.
   } else {
-    addError(ombrix::Errorf(kErrCtxDatabaseName, ctx, filename));
+    addError(wrongContext(kErrCtxDatabaseName));
   }
 }
 
 void teraListener::EnterTable_name(grammar::Table_nameContext node) {
-  if (ctx == kCtxCreate) {
+  if (ctx == StatementContext::kCreate) {
     if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Name = node.GetText();
-  } else if (ctx == kCtxTableComment || ctx == kCtxColumnComment) {
+  } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment) {
     commentedTable = node.GetText();
-  } else if (ctx == kCtxCollectStats) {
+  } else if (ctx == StatementContext::kCollectStats) {
     // Statistics leave no trace in the records.
   } else {
-    addError(ombrix::Errorf(kErrCtxTableName, ctx, filename));
+    addError(wrongContext(kErrCtxTableName));
   }
 }
 
 void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Errorf(kErrCtxSetMultiset, ctx, filename));
+  if (ctx != StatementContext::kCreate) {
+    addError(wrongContext(kErrCtxSetMultiset));
     return;
   }
   if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterTable_kind_volatile(grammar::Table_kind_volatileContext) {
-  if (ctx == kCtxCreate && parsedTable != nullptr) parsedTable->IsVolatile = true;
+  if (ctx == StatementContext::kCreate && parsedTable != nullptr) parsedTable->IsVolatile = true;
 }
 
 void teraListener::EnterCto_isolated_loading(grammar::Cto_isolated_loadingContext) {
@@ -142,7 +163,7 @@ void teraListener::EnterCto_isolated_loading(grammar::Cto_isolated_loadingContex
 }
 
 void teraListener::EnterComment_val(grammar::Comment_valContext node) {
-  if (ctx != kCtxTableComment && ctx != kCtxColumnComment) return;
+  if (ctx != StatementContext::kTableComment && ctx != StatementContext::kColumnComment) return;
   const std::string literal = node.GetText();
   std::string_view t = literal;
   if (!t.empty() && t.front() == '\'') t.remove_prefix(1);
@@ -154,7 +175,7 @@ void teraListener::EnterComment_val(grammar::Comment_valContext node) {
     debug::Printf(kDebugNoTable, commentedTable);
     return;
   }
-  if (ctx == kCtxTableComment) {
+  if (ctx == StatementContext::kTableComment) {
     table->Comment = texts_.Get(comment);
     return;
   }

@@ -13,36 +13,66 @@
 #include "lib/ombrix/ombrix.h"
 #include "pkg/flatindex/flat_index.h"
 #include "pkg/metadata/grammar/listener.h"
+#include "pkg/metadata/grammar/listener_of.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/text.h"
 
 namespace metadata {
 
-// The statement the walk is in; handlers of shared rules act by it. `ctx` always points at one
-// of these texts, so comparing is cheap and messages print the text itself.
-inline constexpr std::string_view kCtxUnknown = "ctxUnknown";
-inline constexpr std::string_view kCtxCreate = "ctxCreate";
-inline constexpr std::string_view kCtxDatabase = "ctxDatabase";
-inline constexpr std::string_view kCtxTableComment = "ctxTableComment";
-inline constexpr std::string_view kCtxColumnComment = "ctxColumnComment";
-inline constexpr std::string_view kCtxCollectStats = "ctxCollectStats";
-inline constexpr std::string_view kCtxExtend = "ctxExtend";
-inline constexpr std::string_view kCtxPrimaryIndex = "ctxPrimaryIndex";
-inline constexpr std::string_view kCtxIndexPartition = "ctxIndexPartition";
+/// The statement the walk is in; handlers of shared rules act by it.
+enum class StatementContext : uint8_t {
+  kUnknown,  // no statement begun yet
+  kCreate,
+  kDatabase,
+  kTableComment,
+  kColumnComment,
+  kCollectStats,
+  kExtend,
+  kPrimaryIndex,
+  kIndexPartition,
+};
 
-class teraListener : public grammar::BaseTeradataStatementListener {
+/// The context's name as messages print it ("ctxCreate", ...), from one table.
+std::string_view ContextName(StatementContext ctx);
+
+/// What the parse run reads from a listener once the walk is over; the tables it takes with
+/// teraListener::TakeTables.
+struct WalkResult {
+  /// Every problem of the walk, and those the parse run added after it.
+  ombrix::Error err;
+  /// The script text the tree was parsed from; absent until the first CREATE TABLE statement.
+  std::optional<std::string_view> stream;
+  /// Where the CREATE TABLE statement begun last starts: a code-point index into the script,
+  /// and the byte offset in `stream` of the same character; -1 before the first.
+  int64_t createStartCodePoint = -1;
+  int64_t createStartByte = -1;
+  /// The table begun last, or nullptr: owned by the table list once its statement ended.
+  Table* lastTable = nullptr;
+};
+
+// The walk calls the operations overridden here (grammar::ListenerOf); a listener derived from
+// this one derives through grammar::ListenerOf<Derived, teraListener>.
+// Of a rule, the builder reads its texts and tokens and its leaves (Tree::ForEachLeaf), never
+// its children, and it visits no terminal: the parse run walks it over a tree without leaf
+// nodes (WalkOptions::leafNodes).
+class teraListener : public grammar::ListenerOf<teraListener> {
  public:
-  explicit teraListener(std::string scriptName);
+  /// `script`, when the caller has the script as one shared text: each table's DDL is then a
+  /// part of it rather than a copy.
+  explicit teraListener(std::string scriptName, Text script = {});
   /// Back to the state of a listener just made for the same script, as if nothing had been
   /// walked. A listener that keeps state of its own resets that as well.
   virtual void Reset();
-  /// The operations overridden here, so that a walk skips the rest. A listener derived from this
-  /// one that overrides others gives its own.
-  /// Of a rule, the builder reads its texts and tokens and its leaves (Tree::ForEachLeaf), never
-  /// its children, and it visits no terminal: the parse run walks it over a tree without leaf
-  /// nodes (WalkOptions::leafNodes).
-  const grammar::ListenerInterest& Interest() const override;
+
+  const std::string& scriptName() const { return filename; }
+  WalkResult Result() const;
+  /// Moves the finished tables out.
+  TableList TakeTables() { return std::move(tables); }
+  /// Moves out the hints for the failed pairs whose keys look like misspelt known keys.
+  std::vector<KeyHint> TakeHints() { return std::move(hints); }
+  /// Adds a problem after those found so far; the parse run adds its own after the walk's.
+  void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
 
   // Statements (tera_listener.cpp).
   void EnterCreate_statement(grammar::Create_statementContext ctx) override;
@@ -102,16 +132,21 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   /// or nullptr; nullptr for an absent table.
   static Column* findColumnByName(const Table* table, std::string_view name);
 
-  // State, read by the parse run after the walk.
+ private:
+  /// The message `format` ("...: wrong context: ctx=%s, file=%s") filled with the context's
+  /// name and the script's.
+  ombrix::Error wrongContext(std::string_view format) const {
+    return ombrix::Errorf(format, ContextName(ctx), filename);
+  }
+
   std::string filename;
   /// Code-point index at which the CREATE TABLE statement begun last starts; -1 before the first.
-  int64_t byteOffset = -1;
-  /// Byte offset in `stream` that corresponds to `byteOffset`.
-  int64_t byteOffsetInBytes = -1;
+  int64_t createStartCodePoint = -1;
+  /// Byte offset in `stream` of the same character.
+  int64_t createStartByte = -1;
   /// The script text the tree was parsed from; absent until the first CREATE TABLE statement.
   std::optional<std::string_view> stream;
-  /// The same script as one shared text, when the caller has it: each table's DDL is then a
-  /// part of it rather than a copy.
+  /// The same script as one shared text, when the caller has it.
   Text script;
   TableList tables;
   /// The table begun last; stays set after its statement ended. Owned by `tables` once the
@@ -134,16 +169,14 @@ class teraListener : public grammar::BaseTeradataStatementListener {
   int64_t parsedKeyLine = 0;
   /// A hint for each failed pair whose key looks like a misspelt known key.
   std::vector<KeyHint> hints;
-  std::string_view ctx = kCtxUnknown;
+  StatementContext ctx = StatementContext::kUnknown;
   /// Context saved while a partition clause is read.
-  std::string_view oldCtx;
+  StatementContext ctxBeforePartition = StatementContext::kUnknown;
   /// Context in force when the current annotation began; given back when it ends, so that
   /// columns after an annotation inside a column list are still read as columns.
-  std::string_view ctxBeforeExtend;
+  StatementContext ctxBeforeExtend = StatementContext::kUnknown;
   ombrix::Error err;
 
- private:
-  void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
   /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
   Text partOfScript(std::string_view part) const;
   /// The first finished table of each folded name (casemap::SimpleFold), so that COMMENT ON

@@ -28,8 +28,8 @@ void restoreTimeZone(std::string& type) {
 }  // namespace
 
 void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Errorf(kErrCtxEnterRegularColumn, ctx, filename));
+  if (ctx != StatementContext::kCreate) {
+    addError(wrongContext(kErrCtxEnterRegularColumn));
     return;
   }
   pendingColumn = std::make_unique<Column>();
@@ -37,8 +37,8 @@ void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
 }
 
 void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Errorf(kErrCtxExitRegularColumn, ctx, filename));
+  if (ctx != StatementContext::kCreate) {
+    addError(wrongContext(kErrCtxExitRegularColumn));
     return;
   }
   if (pendingColumn != nullptr && parsedTable != nullptr) {
@@ -47,8 +47,8 @@ void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
 }
 
 void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxEnterDerivedColumn, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxEnterDerivedColumn), ""));
     return;
   }
   pendingColumn = std::make_unique<Column>();
@@ -57,8 +57,8 @@ void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
 }
 
 void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxExitDerivedColumn, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxExitDerivedColumn), ""));
     return;
   }
   if (pendingColumn != nullptr && parsedTable != nullptr) {
@@ -67,20 +67,20 @@ void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
 }
 
 void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
-  if (ctx == kCtxColumnComment) {
+  if (ctx == StatementContext::kColumnComment) {
     commentedColumn = node.GetText();
-  } else if (ctx == kCtxIndexPartition) {
+  } else if (ctx == StatementContext::kIndexPartition) {
     // A column of the partition clause; its tokens are taken when the clause ends.
-  } else if (ctx == kCtxCreate) {
+  } else if (ctx == StatementContext::kCreate) {
     parsedColumn->Name = texts_.Get(node.GetText(scratch_));
   } else {
-    addError(ombrix::Errorf(kErrCtxColumnName, ctx, filename));
+    addError(wrongContext(kErrCtxColumnName));
   }
 }
 
 void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxDataTypeSimple, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxDataTypeSimple), ""));
     return;
   }
   const std::string_view written = node.GetText(scratch_);
@@ -97,8 +97,8 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
 }
 
 void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCharacterDataType, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxCharacterDataType), ""));
     return;
   }
   const std::string_view written = node.GetText(scratch_);
@@ -121,16 +121,16 @@ teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
 }
 
 void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxClobDataType, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxClobDataType), ""));
     return;
   }
   parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxJsonDataType, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxJsonDataType), ""));
     return;
   }
   // As written in the script: spaces, line ends and comments between the tokens included.
@@ -148,8 +148,8 @@ void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
 }
 
 void teraListener::EnterScale(grammar::ScaleContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxScale, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxScale), ""));
     return;
   }
   int64_t value = 0;
@@ -161,8 +161,8 @@ void teraListener::EnterScale(grammar::ScaleContext node) {
 }
 
 void teraListener::EnterPrecision(grammar::PrecisionContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxPrecision, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxPrecision), ""));
     return;
   }
   int64_t value = 0;
@@ -174,21 +174,21 @@ void teraListener::EnterPrecision(grammar::PrecisionContext node) {
 }
 
 void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxIsMandatory, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxIsMandatory), ""));
     return;
   }
   parsedColumn->Mandatory = true;
 }
 
 void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
-  if (ctx != kCtxCreate) addError(ombrix::Errorf(kErrCtxServerCharacterSet, ctx, filename));
+  if (ctx != StatementContext::kCreate) addError(wrongContext(kErrCtxServerCharacterSet));
   parsedColumn->CharacterSet = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
-  if (ctx != kCtxCreate) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrCtxCasespecific, ctx, filename), ""));
+  if (ctx != StatementContext::kCreate) {
+    addError(ombrix::Annotate(wrongContext(kErrCtxCasespecific), ""));
   }
   // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
   const std::string text = casemap::FullUpper(node.GetText(scratch_));

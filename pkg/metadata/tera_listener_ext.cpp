@@ -9,7 +9,7 @@ namespace metadata {
 
 void teraListener::EnterExtend_statement(grammar::Extend_statementContext) {
   ctxBeforeExtend = ctx;
-  ctx = kCtxExtend;
+  ctx = StatementContext::kExtend;
 }
 
 void teraListener::ExitExtend_statement(grammar::Extend_statementContext) {

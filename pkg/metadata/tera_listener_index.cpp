@@ -11,9 +11,13 @@ namespace {
 constexpr size_t kPartitionTokens = 20;
 }  // namespace
 
-void teraListener::EnterPrimary_index(grammar::Primary_indexContext) { ctx = kCtxPrimaryIndex; }
+void teraListener::EnterPrimary_index(grammar::Primary_indexContext) {
+  ctx = StatementContext::kPrimaryIndex;
+}
 
-void teraListener::ExitPrimary_index(grammar::Primary_indexContext) { ctx = kCtxCreate; }
+void teraListener::ExitPrimary_index(grammar::Primary_indexContext) {
+  ctx = StatementContext::kCreate;
+}
 
 void teraListener::EnterUpi_index(grammar::Upi_indexContext) {
   if (parsedTable != nullptr) parsedTable->PIIsUPI = true;
@@ -25,7 +29,7 @@ void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext no
 
 void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
   // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
-  if (ctx != kCtxPrimaryIndex || parsedTable == nullptr) return;
+  if (ctx != StatementContext::kPrimaryIndex || parsedTable == nullptr) return;
   const std::string_view name = node.GetText(scratch_);
   if (parsedTable->PIIsUPI) {
     // UNIQUE comes before the column list, and the columns before the indexes.
@@ -40,15 +44,14 @@ void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
 }
 
 void teraListener::EnterIndex_partitions(grammar::Index_partitionsContext) {
-  oldCtx = ctx;
-  ctx = kCtxIndexPartition;
+  ctxBeforePartition = ctx;
+  ctx = StatementContext::kIndexPartition;
   parserPartitions.clear();
   parserPartitions.reserve(kPartitionTokens);
 }
 
 void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
-  ctx = oldCtx;
-  oldCtx = {};
+  ctx = ctxBeforePartition;
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
   node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {

@@ -1,6 +1,7 @@
-// The table builder on small scripts: each script goes through the generated lexer and parser
-// and the adapter to a grammar::Tree, is walked with teraListener, and the tables (or errors)
-// are compared with compact dumps or the exact JSON.
+// The table builder on small scripts, each through the parse run as the tool runs it: a clean
+// script is walked over the fast parser's tree without leaf nodes, one with a syntax error over
+// the diagnostic parse's tree. The tables (or errors) are compared with compact dumps or the
+// exact JSON.
 #include "pkg/metadata/tera_listener.h"
 
 #include <gtest/gtest.h>
@@ -9,60 +10,40 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "TeradataStatementLexer.h"
-#include "TeradataStatementParser.h"
-#include "antlr4-runtime.h"
 #include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
-#include "pkg/metadata/grammar/antlr_adapter.h"
-#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "pkg/orderedmap/map.h"
+#include "tests/support/untouched_json.h"
 
 namespace metadata {
 namespace {
 
-class CollectErrors : public antlr4::BaseErrorListener {
- public:
-  std::string lines;
-  void syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line, size_t column,
-                   const std::string& message, std::exception_ptr) override {
-    lines += "line " + std::to_string(line) + ":" + std::to_string(column) + " " + message + "\n";
-  }
-};
+using testsupport::kUntouchedTableExt;
 
-// A parsed script and the listener that walked it. The tree and the listener refer to `source`.
+// A script after its parse run: the tables and the error it returned, and what the run read
+// from the listener. `walked` refers to `source` and `tables`.
 struct Run {
   std::string source;
-  std::string syntaxErrors;
-  std::unique_ptr<grammar::Tree> tree;
-  std::unique_ptr<teraListener> listener;
+  TableList tables;
+  ombrix::Error err;
+  WalkResult walked;
 };
 
-std::unique_ptr<Run> parse(std::string_view script) {
+std::unique_ptr<Run> runWith(std::string_view script, teraListener& listener) {
   auto run = std::make_unique<Run>();
   run->source = script;
-  antlr4::ANTLRInputStream input(run->source);
-  tdparser::TeradataStatementLexer lexer(&input);
-  antlr4::CommonTokenStream tokens(&lexer);
-  tdparser::TeradataStatementParser parser(&tokens);
-  CollectErrors errors;
-  lexer.removeErrorListeners();
-  lexer.addErrorListener(&errors);
-  parser.removeErrorListeners();
-  parser.addErrorListener(&errors);
-  antlr4::tree::ParseTree* root = parser.program();
-  run->syntaxErrors = errors.lines;
-  run->tree = std::make_unique<grammar::Tree>(grammar::ConvertTree(
-      root, run->source, grammar::ConvertTokens(tokens.getTokens(), run->source)));
+  run->err = parseTableDDLString(run->source, listener, run->tables);
+  run->walked = listener.Result();
   return run;
 }
 
 std::unique_ptr<Run> walk(std::string_view script) {
-  std::unique_ptr<Run> run = parse(script);
-  run->listener = std::make_unique<teraListener>("t.sql");
-  grammar::Walk(*run->tree, *run->listener);
-  return run;
+  teraListener listener("t.sql");
+  return runWith(script, listener);
 }
 
 // Error texts without the source lines of their positions, which move as the code is edited.
@@ -125,9 +106,8 @@ TEST(TeraListener, CustomerGivesTheExactJSON) {
       "CREATE MULTISET TABLE SALES.CUSTOMER (\r\n"
       "  CUST_ID INTEGER NOT NULL\r\n"
       ") UNIQUE PRIMARY INDEX (CUST_ID);\r\n");
-  ASSERT_EQ(run->syntaxErrors, "");
-  EXPECT_TRUE(run->listener->err.Empty()) << run->listener->err.Text();
-  EXPECT_EQ(TablesJSON(run->listener->tables),
+  EXPECT_EQ(run->err.Text(), "");
+  EXPECT_EQ(TablesJSON(run->tables),
             R"([{"database":"SALES","name":"CUSTOMER","set_or_multiset":"MULTISET","columns":[)"
             R"({"name":"CUST_ID","comment":"","data_type":"INTEGER","data_type_base":"INTEGER",)"
             R"("mandatory":true,"scale":0,"precission":0,"is_derived":false,"is_derived_from":"",)"
@@ -135,20 +115,8 @@ TEST(TeraListener, CustomerGivesTheExactJSON) {
             R"("character_set":"","case_specific":false,"primary":true,"cdc_src_column":"",)"
             R"("cdc_src_data_type":"","cdc_src_precision":0,"rules":{"keys":[],"map":{}}}],)"
             R"("pi_is_upi":true,"pi_name":"","pi_columns":["CUST_ID"],"pi_partitions":"",)"
-            R"("isolated_loading":false,"table_ext":{"any_map_id":"","src_source_system":"",)"
-            R"("src_toughness":"","src_norm_phone":{"keys":[],"map":{}},"src_stg_sniffer":"",)"
-            R"("rules":{"keys":[],"map":{}},"AllExtensions":{"keys":[],"map":{}},)"
-            R"("out_extract_char_set":"","out_field_delimiter":"","out_omit_audit_columns":false,)"
-            R"("out_include_header":false,"out_file_name_incl_job_id":false,)"
-            R"("out_log_file_available":false,"out_log_file_format":"","out_folder":"",)"
-            R"("out_file_mask":"","out_file_extension":"","out_log_file_extension":"",)"
-            R"("out_instance_count":0,"OutExportFilter":"","out_sftp_transfer":false,)"
-            R"("out_sftp_host_name":"","out_sftp_user":"","out_sftp_private_key":"",)"
-            R"("out_sftp_remote_dir":"","out_sftp_temp_dir":"","cdc_src_system_name":"",)"
-            R"("cdc_owner_schema":"","cdc_source_table":"","cdc_vd_delta_processing":false,)"
-            R"("cdc_vd_delta_source_col":"","cdc_vd_delta_target_col":"","cdc_replicat":"",)"
-            R"("cdc_trail_file_path":"","cdc_first_thread":0,"cdc_last_thread":0,)"
-            R"("cdc_delete_handler":false},"OriginalDDL":"","is_volatile":false}])");
+            R"("isolated_loading":false,"table_ext":)" +
+                kUntouchedTableExt + R"(,"OriginalDDL":"","is_volatile":false}])");
 }
 
 struct Row {
@@ -219,9 +187,8 @@ TEST(TeraListener, Statements) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);
     auto run = walk(row.script);
-    ASSERT_EQ(run->syntaxErrors, "");
-    EXPECT_TRUE(run->listener->err.Empty()) << run->listener->err.Text();
-    EXPECT_EQ(dumpTables(run->listener->tables), row.expected);
+    EXPECT_EQ(run->err.Text(), "");
+    EXPECT_EQ(dumpTables(run->tables), row.expected);
   }
 }
 
@@ -242,10 +209,10 @@ TEST(TeraListener, CommentsOnWideTables) {
                              "COMMENT ON COLUMN W.C40 IS 'none'; CREATE TABLE W2 (" + columns +
                              "Z INT); COMMENT ON COLUMN W2.z IS 'z'";
   auto run = walk(script);
-  ASSERT_EQ(run->syntaxErrors, "");
-  ASSERT_EQ(run->listener->tables.size(), 2u);
-  EXPECT_EQ(dumpTable(*run->listener->tables[0]), ".W (" + expected + "c5,Mixed_Case='m')");
-  const Table& second = *run->listener->tables[1];
+  ASSERT_EQ(run->err.Text(), "");
+  ASSERT_EQ(run->tables.size(), 2u);
+  EXPECT_EQ(dumpTable(*run->tables[0]), ".W (" + expected + "c5,Mixed_Case='m')");
+  const Table& second = *run->tables[1];
   EXPECT_EQ(second.Columns.back()->Comment, "z");
   EXPECT_EQ(second.lookupColumn("c5"), second.Columns[5].get());
   EXPECT_EQ(second.lookupColumn("nosuch"), nullptr);
@@ -264,8 +231,8 @@ TEST(TeraListener, CommentsFindTheFirstOfManyTables) {
     script.append("COMMENT ON TABLE tab").append(std::to_string(i)).append(" IS 'c';");
   }
   auto run = walk(script);
-  ASSERT_EQ(run->syntaxErrors, "");
-  const auto& tables = run->listener->tables;
+  ASSERT_EQ(run->err.Text(), "");
+  const auto& tables = run->tables;
   ASSERT_EQ(tables.size(), 600u);
   for (size_t t = 0; t < tables.size(); ++t) {
     const bool commented = t % 2 == 0 && (t / 2) % 7 == 0;
@@ -315,10 +282,9 @@ TEST(TeraListener, ColumnsAndDataTypes) {
     SCOPED_TRACE(row.script);
     // Each column after a first one, so that the derived columns find theirs.
     auto run = walk("CREATE TABLE T (FIRST INTEGER, " + std::string(row.script) + ")");
-    ASSERT_EQ(run->syntaxErrors, "");
-    EXPECT_TRUE(run->listener->err.Empty()) << run->listener->err.Text();
-    ASSERT_EQ(run->listener->tables.size(), 1u);
-    const Table& t = *run->listener->tables[0];
+    EXPECT_EQ(run->err.Text(), "");
+    ASSERT_EQ(run->tables.size(), 1u);
+    const Table& t = *run->tables[0];
     ASSERT_EQ(t.Columns.size(), 2u);
     EXPECT_EQ(dumpColumn(*t.Columns[1]), row.expected);
   }
@@ -339,7 +305,7 @@ TEST(TeraListener, CommentsWithoutTargetWriteDebugLines) {
   std::rewind(log);
   written.resize(std::fread(written.data(), 1, written.size(), log));
   std::fclose(log);
-  EXPECT_TRUE(run->listener->err.Empty()) << run->listener->err.Text();
+  EXPECT_EQ(run->err.Text(), "");
   static const std::regex line(
       R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d pkg/metadata/tera_listener\.cpp:\d+: )");
   EXPECT_EQ(std::regex_replace(written, line, ""),
@@ -352,34 +318,33 @@ TEST(TeraListener, OriginalDDLOfTablesBeforeTheLast) {
       "COMMENT ON TABLE A IS 'é☃';\r\n/*+ +src_engine_id=7 */\r\n"
       "CREATE TABLE B (Y INT);\r\n\r\nCREATE TABLE C (Z INT);";
   auto run = walk(script);
-  ASSERT_EQ(run->syntaxErrors, "");
-  const teraListener& l = *run->listener;
-  EXPECT_TRUE(l.err.Empty()) << l.err.Text();
-  ASSERT_EQ(l.tables.size(), 3u);
-  EXPECT_EQ(l.tables[0]->OriginalDDL,
+  ASSERT_EQ(run->err.Text(), "");
+  const TableList& tables = run->tables;
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[0]->OriginalDDL,
             "NONTEMPORAL CREATE TABLE A (X INT);\r\nCOMMENT ON TABLE A IS 'é☃';\r\n"
             "/*+ +src_engine_id=7 */\r\n");
-  EXPECT_EQ(l.tables[1]->OriginalDDL, "CREATE TABLE B (Y INT);\r\n\r\n");
-  EXPECT_EQ(l.tables[2]->OriginalDDL, "");
-  EXPECT_EQ(l.tables[0]->TableExt.SrcEngineID, 7);
+  EXPECT_EQ(tables[1]->OriginalDDL, "CREATE TABLE B (Y INT);\r\n\r\n");
+  EXPECT_EQ(tables[2]->OriginalDDL, "");
+  EXPECT_EQ(tables[0]->TableExt.SrcEngineID, 7);
   // The last statement starts at a code-point index; the é and ☃ before it take 5 bytes.
+  const WalkResult& w = run->walked;
   const size_t lastBytes = script.rfind("CREATE TABLE C");
-  EXPECT_EQ(l.byteOffsetInBytes, static_cast<int64_t>(lastBytes));
-  EXPECT_EQ(l.byteOffset, static_cast<int64_t>(lastBytes) - 3);
-  ASSERT_TRUE(l.stream.has_value());
-  EXPECT_EQ(l.stream->data(), run->source.data());
-  EXPECT_EQ(l.parsedTable, l.tables[2].get());
+  EXPECT_EQ(w.createStartByte, static_cast<int64_t>(lastBytes));
+  EXPECT_EQ(w.createStartCodePoint, static_cast<int64_t>(lastBytes) - 3);
+  ASSERT_TRUE(w.stream.has_value());
+  EXPECT_EQ(w.stream->data(), run->source.data());
+  EXPECT_EQ(w.lastTable, tables[2].get());
 }
 
 TEST(TeraListener, ScriptWithoutTables) {
   auto run = walk("DATABASE D; COMMENT ON TABLE T IS 'x';");
-  ASSERT_EQ(run->syntaxErrors, "");
-  const teraListener& l = *run->listener;
-  EXPECT_TRUE(l.err.Empty()) << l.err.Text();
-  EXPECT_EQ(TablesJSON(l.tables), "[]");
-  EXPECT_FALSE(l.stream.has_value());
-  EXPECT_EQ(l.byteOffset, -1);
-  EXPECT_EQ(l.parsedTable, nullptr);
+  ASSERT_EQ(run->err.Text(), "");
+  EXPECT_EQ(TablesJSON(run->tables), "[]");
+  EXPECT_FALSE(run->walked.stream.has_value());
+  EXPECT_EQ(run->walked.createStartCodePoint, -1);
+  EXPECT_EQ(run->walked.createStartByte, -1);
+  EXPECT_EQ(run->walked.lastTable, nullptr);
 }
 
 TEST(TeraListener, ErrorsOfScripts) {
@@ -430,115 +395,163 @@ TEST(TeraListener, ErrorsOfScripts) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.script);
     auto run = walk(row.script);
-    ASSERT_EQ(run->syntaxErrors, "");
-    EXPECT_EQ(errorText(run->listener->err), row.expected);
+    EXPECT_EQ(errorText(run->err), row.expected);
   }
   // The failed lookup keeps the name among the index columns.
   auto run = walk("CREATE TABLE T (A INT) UNIQUE PRIMARY INDEX (NOSUCH)");
-  EXPECT_EQ(dumpTables(run->listener->tables), ".T (A) UPI(NOSUCH)");
+  EXPECT_EQ(dumpTables(run->tables), ".T (A) UPI(NOSUCH)");
 }
 
-// Handlers of shared rules met in a context they do not expect: each is called on a node of
-// its rule with the context set, as a damaged tree would call it.
-TEST(TeraListener, WrongContexts) {
-  auto parsed = parse(
-      "CREATE SET TABLE D.T (A VARCHAR(5) CHARACTER SET LATIN CASESPECIFIC NOT NULL, "
-      "B DECIMAL(5,2), C CLOB(5), J JSON(5), PERIOD FOR P (A, B) AS VALIDTIME)");
-  ASSERT_EQ(parsed->syntaxErrors, "");
-  auto find = [&](grammar::Rule rule) {
-    for (int32_t i = 0; i < parsed->tree->size(); ++i) {
-      grammar::Context c = parsed->tree->At(i);
-      if (c.IsRule() && c.rule() == rule) return c;
+using grammar::Rule;
+
+// The builder walking a clean script, moved into statement context `ctx` around one handler
+// call, as a damaged tree would call it: the Enter handler of the first node of `rule`, or with
+// `exit` its Exit handler. The context is changed and given back by the statement handlers
+// themselves: the extension statement's keeps the context to give back.
+class Displaced : public grammar::ListenerOf<Displaced, teraListener> {
+ public:
+  Displaced(Rule rule, bool exit, StatementContext into)
+      : ListenerOf("t.sql"), rule_(rule), exit_(exit), ctx_(into) {}
+
+  void EnterEveryRule(grammar::Context node) override {
+    if (displaced_) giveBack(node);
+    if (!exit_ && !done_ && node.rule() == rule_) displace(node);
+  }
+  void ExitEveryRule(grammar::Context node) override {
+    if (displaced_) giveBack(node);
+    // The last event before the Exit handler of a rule is the leaving of its last child rule.
+    const grammar::Context parent = node.Parent();
+    if (exit_ && !done_ && parent && parent.rule() == rule_ &&
+        node.node().end == parent.node().end) {
+      displace(node);
     }
-    return grammar::Context();
-  };
-  using grammar::Rule;
+  }
+
+ private:
+  void displace(grammar::Context node) {
+    done_ = displaced_ = true;
+    if (ctx_ == StatementContext::kUnknown) {
+      // Only a listener that has walked nothing is in no statement.
+      Reset();
+      return;
+    }
+    EnterExtend_statement(node);
+    // The statement handler that sets each other context.
+    using Handler = void (teraListener::*)(grammar::Context);
+    const std::pair<StatementContext, Handler> setBy[] = {
+        {StatementContext::kDatabase, &teraListener::EnterDatabase_statement},
+        {StatementContext::kTableComment, &teraListener::EnterTable_comment_statement},
+        {StatementContext::kColumnComment, &teraListener::EnterTable_column_comment_statement},
+        {StatementContext::kCollectStats, &teraListener::EnterCollect_statement},
+        {StatementContext::kPrimaryIndex, &teraListener::EnterPrimary_index},
+    };
+    for (const auto& [into, enter] : setBy) {
+      if (into == ctx_) (this->*enter)(node);
+    }
+  }
+  void giveBack(grammar::Context node) {
+    displaced_ = false;
+    if (ctx_ != StatementContext::kUnknown) {
+      ExitExtend_statement(node);
+      return;
+    }
+    grammar::Context statement = node;
+    while (statement.rule() != Rule::Create_statement) statement = statement.Parent();
+    EnterCreate_statement(statement);
+  }
+
+  Rule rule_;
+  bool exit_;
+  StatementContext ctx_;
+  bool done_ = false;
+  bool displaced_ = false;
+};
+
+// Handlers of shared rules met in a context they do not expect, each on the node of its rule in
+// the tree the tool walks.
+TEST(TeraListener, WrongContexts) {
+  const std::string script =
+      "CREATE SET TABLE D.T (A VARCHAR(5) CHARACTER SET LATIN CASESPECIFIC NOT NULL, "
+      "B DECIMAL(5,2), C CLOB(5), J JSON(5), PERIOD FOR P (A, B) AS VALIDTIME)";
+  ASSERT_EQ(walk(script)->err.Text(), "");
   struct ContextRow {
     Rule rule;
     bool exit;
-    std::string_view ctx;
+    StatementContext ctx;
     std::string expected;
   };
   constexpr std::string_view cols = " +--@ pkg/metadata/tera_listener_columns.cpp:N ";
   const std::string annotated = std::string(cols);
   const ContextRow rows[] = {
-      {Rule::Database_name, false, kCtxExtend,
+      {Rule::Database_name, false, StatementContext::kExtend,
        "EnterDatabase_name: wrong context: ctx=ctxExtend, file=t.sql"},
-      {Rule::Database_name, false, kCtxPrimaryIndex,
+      {Rule::Database_name, false, StatementContext::kPrimaryIndex,
        "EnterDatabase_name: wrong context: ctx=ctxPrimaryIndex, file=t.sql"},
-      {Rule::Table_name, false, kCtxUnknown,
+      {Rule::Table_name, false, StatementContext::kUnknown,
        "EnterTable_name: wrong context: ctx=ctxUnknown, file=t.sql"},
-      {Rule::Table_name, false, kCtxDatabase,
+      {Rule::Table_name, false, StatementContext::kDatabase,
        "EnterTable_name: wrong context: ctx=ctxDatabase, file=t.sql"},
-      {Rule::Set_multiset, false, kCtxExtend,
+      {Rule::Set_multiset, false, StatementContext::kExtend,
        "EnterSet_multiset: wrong context: ctx=ctxExtend, file=t.sql"},
-      {Rule::Regular_column, false, kCtxExtend,
+      {Rule::Regular_column, false, StatementContext::kExtend,
        "EnterRegular_column: wrong context: ctx=ctxExtend, file=t.sql"},
-      {Rule::Regular_column, true, kCtxExtend,
+      {Rule::Regular_column, true, StatementContext::kExtend,
        "ExitRegular_column: wrong context: ctx=ctxExtend, filename=t.sql"},
-      {Rule::Column_name, false, kCtxTableComment,
+      {Rule::Column_name, false, StatementContext::kTableComment,
        "EnterColumn_name: wrong context: ctx=ctxTableComment, file=t.sql"},
-      {Rule::Server_character_set, false, kCtxExtend,
+      {Rule::Server_character_set, false, StatementContext::kExtend,
        "EnterServer_character_set: unexpected character set keyword: ctx=ctxExtend, file=t.sql"},
-      {Rule::Casespecific_attr, false, kCtxExtend,
+      {Rule::Casespecific_attr, false, StatementContext::kExtend,
        "EnterCasespecific_attr: unexpected case specific keyword: ctx=ctxExtend, file=t.sql\n" +
            annotated + "(teraListener.EnterCasespecific_attr)\n"},
-      {Rule::Data_type_simple, false, kCtxExtend,
+      {Rule::Data_type_simple, false, StatementContext::kExtend,
        "EnterData_type_simple: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.EnterData_type_simple)\n"},
-      {Rule::Character_data_type_base, false, kCtxCollectStats,
+      {Rule::Character_data_type_base, false, StatementContext::kCollectStats,
        "EnterCharacter_data_type_base: wrong context: ctx=ctxCollectStats, file=t.sql\n" +
            annotated + "(teraListener.EnterCharacter_data_type_base)\n"},
-      {Rule::Clob_data_type_base, false, kCtxExtend,
+      {Rule::Clob_data_type_base, false, StatementContext::kExtend,
        "EnterClob_data_type_base: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.EnterClob_data_type_base)\n"},
-      {Rule::Json_data_type, false, kCtxExtend,
+      {Rule::Json_data_type, false, StatementContext::kExtend,
        "EnterJson_data_type: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.EnterJson_data_type)\n"},
-      {Rule::Is_mandatory, false, kCtxExtend,
+      {Rule::Is_mandatory, false, StatementContext::kExtend,
        "EnterIs_mandatory: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.EnterIs_mandatory)\n"},
-      {Rule::Scale, false, kCtxPrimaryIndex,
+      {Rule::Scale, false, StatementContext::kPrimaryIndex,
        "EnterScale: wrong context: ctx=ctxPrimaryIndex, file=t.sql\n" + annotated +
            "(teraListener.EnterScale)\n"},
-      {Rule::Precision, false, kCtxExtend,
+      {Rule::Precision, false, StatementContext::kExtend,
        "EnterPrecision: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.EnterPrecision)\n"},
-      {Rule::Derived_column, false, kCtxExtend,
+      {Rule::Derived_column, false, StatementContext::kExtend,
        "EnterDerived_column: wrong context: ctx=ctxExtend, filename=t.sql\n" + annotated +
            "(teraListener.EnterDerived_column)\n"},
-      {Rule::Derived_column, true, kCtxExtend,
+      {Rule::Derived_column, true, StatementContext::kExtend,
        "ExitDerived_column: wrong context: ctx=ctxExtend, file=t.sql\n" + annotated +
            "(teraListener.ExitDerived_column)\n"},
   };
   for (const ContextRow& row : rows) {
-    SCOPED_TRACE(std::string(grammar::RuleName(row.rule)) + " in " + std::string(row.ctx));
-    const grammar::Context node = find(row.rule);
-    ASSERT_TRUE(node);
-    teraListener l("t.sql");
-    l.ctx = row.ctx;
-    if (row.exit) {
-      grammar::ExitRule(l, node);
-    } else {
-      grammar::EnterRule(l, node);
-    }
-    EXPECT_EQ(errorText(l.err), row.expected);
-    EXPECT_TRUE(l.tables.empty());
+    SCOPED_TRACE(std::string(grammar::RuleName(row.rule)) + " in " +
+                 std::string(ContextName(row.ctx)));
+    Displaced listener(row.rule, row.exit, row.ctx);
+    EXPECT_EQ(errorText(runWith(script, listener)->err), row.expected);
   }
 
   // The character set and case handlers report, then act all the same.
-  teraListener l("t.sql");
-  l.ctx = kCtxExtend;
-  grammar::EnterRule(l, find(Rule::Server_character_set));
-  grammar::EnterRule(l, find(Rule::Casespecific_attr));
-  EXPECT_EQ(l.parsedColumn->CharacterSet, "LATIN");
-  EXPECT_TRUE(l.parsedColumn->CaseSpecific);
+  for (Rule rule : {Rule::Server_character_set, Rule::Casespecific_attr}) {
+    Displaced listener(rule, false, StatementContext::kExtend);
+    auto run = runWith(script, listener);
+    ASSERT_EQ(run->tables.size(), 1u);
+    EXPECT_EQ(dumpColumn(*run->tables[0]->Columns[0]),
+              "A VARCHAR(5) [VARCHAR] 5 0 mandatory charset=LATIN casespecific");
+  }
   // Names in contexts that take no note of them.
-  for (std::string_view ctx : {kCtxTableComment, kCtxColumnComment, kCtxCollectStats}) {
-    teraListener quiet("t.sql");
-    quiet.ctx = ctx;
-    grammar::EnterRule(quiet, find(Rule::Database_name));
-    EXPECT_TRUE(quiet.err.Empty()) << ctx;
+  for (StatementContext ctx : {StatementContext::kTableComment, StatementContext::kColumnComment,
+                               StatementContext::kCollectStats}) {
+    Displaced quiet(Rule::Database_name, false, ctx);
+    EXPECT_EQ(runWith(script, quiet)->err.Text(), "") << ContextName(ctx);
   }
 }
 

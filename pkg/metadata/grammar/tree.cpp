@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace grammar {
@@ -127,12 +129,27 @@ const Token& Context::GetStop() const {
   return tree_->token(last);
 }
 
+namespace {
+
+// A tree without leaf nodes has its rules' children only: a count or an index over all of a
+// node's children, or a search for a token among them, would quietly find too little there.
+void requireLeafNodes(const Tree& tree, const char* operation) {
+  if (!tree.LeafNodes()) {
+    throw std::logic_error(std::string(operation) +
+                           " needs a tree with a node for each token; this tree has rule nodes "
+                           "only (read the rule's tokens or Tree::ForEachLeaf instead)");
+  }
+}
+
+}  // namespace
+
 Context Context::Parent() const {
   int32_t parent = node().parent;
   return parent < 0 ? Context() : Context(tree_, parent);
 }
 
 int32_t Context::ChildCount() const {
+  requireLeafNodes(*tree_, "Context::ChildCount");
   int32_t count = 0;
   int32_t end = node().end;
   for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) ++count;
@@ -140,6 +157,7 @@ int32_t Context::ChildCount() const {
 }
 
 Context Context::Child(int32_t i) const {
+  requireLeafNodes(*tree_, "Context::Child");
   int32_t end = node().end;
   for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) {
     if (i-- == 0) return Context(tree_, c);
@@ -157,6 +175,7 @@ Context Context::Child(Rule rule, int32_t i) const {
 }
 
 Context Context::Terminal(int32_t tokenType, int32_t i) const {
+  requireLeafNodes(*tree_, "Context::Terminal");
   int32_t end = node().end;
   for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) {
     const Node& child = tree_->node(c);
@@ -168,6 +187,7 @@ Context Context::Terminal(int32_t tokenType, int32_t i) const {
 }
 
 std::vector<Context> Context::Children() const {
+  requireLeafNodes(*tree_, "Context::Children");
   std::vector<Context> children;
   int32_t end = node().end;
   for (int32_t c = index_ + 1; c < end; c = tree_->node(c).end) children.emplace_back(tree_, c);

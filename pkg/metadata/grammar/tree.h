@@ -192,10 +192,12 @@ class Context {
   const Token& GetSymbol() const { return tree_->TokenOf(index_); }
 
   Context Parent() const;
+  // ChildCount, Child(i), Terminal and Children count tokens among the children: on a tree
+  // without leaf nodes (Tree::LeafNodes) they throw std::logic_error rather than miss them.
   int32_t ChildCount() const;
   /// The i-th child of any kind, or an empty handle.
   Context Child(int32_t i) const;
-  /// The i-th child that is an application of `rule`, or an empty handle.
+  /// The i-th child that is an application of `rule`, or an empty handle. Any tree.
   Context Child(Rule rule, int32_t i = 0) const;
   /// The i-th terminal child of the token type, or an empty handle.
   Context Terminal(int32_t tokenType, int32_t i = 0) const;

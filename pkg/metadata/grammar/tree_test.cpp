@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/listener_of.h"
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 #include "pkg/metadata/grammar/walk.h"
@@ -55,33 +57,44 @@ std::vector<Token> tokensOf(std::string_view source, std::vector<int32_t> types)
 // blanks: x=0 TIMESTAMP=2 (=4 6=6 )=8 WITH=10 TIME=12 ZONE=14, EOF=15.
 constexpr std::string_view kColumn = "x TIMESTAMP ( 6 ) WITH TIME ZONE";
 
-Tree columnTree() {
-  Tree tree(kColumn, tokensOf(kColumn, {IDENTIFIER, KW_TIMESTAMP, LPAREN, UNSIGNED_INT, RPAREN,
-                                        KW_WITH, KW_TIME, KW_ZONE}));
-  tree.OpenRule(Rule::Regular_column, 0);
-  tree.OpenRule(Rule::Column_name, 0);
-  tree.AddTerminal(0);
-  tree.CloseRule(0);
-  tree.OpenRule(Rule::Data_type, 2);
-  tree.OpenRule(Rule::Data_type_simple, 2);
-  tree.OpenRule(Rule::Timestamp_data_type, 2);
-  tree.AddTerminal(2);
-  tree.OpenRule(Rule::Raw_scale, 4);
-  tree.AddTerminal(4);
-  tree.OpenRule(Rule::Scale, 6);
-  tree.AddTerminal(6);
-  tree.CloseRule(6);
-  tree.AddTerminal(8);
-  tree.CloseRule(8);
-  tree.AddTerminal(10);
-  tree.AddTerminal(12);
-  tree.AddTerminal(14);
-  tree.CloseRule(14);
-  tree.CloseRule(14);
-  tree.CloseRule(14);
-  tree.OpenRule(Rule::Column_attributes, 15);  // matched nothing: its last token is before it
-  tree.CloseRule(14);
-  tree.CloseRule(14);
+Tree columnTree(bool leafNodes = true) {
+  std::vector<Token> tokens = tokensOf(
+      kColumn, {IDENTIFIER, KW_TIMESTAMP, LPAREN, UNSIGNED_INT, RPAREN, KW_WITH, KW_TIME, KW_ZONE});
+  // Without leaf nodes the tree is the fast parser's: it holds the tokens of the default channel
+  // only, so a rule's token numbers skip the blanks.
+  if (!leafNodes) {
+    std::erase_if(tokens, [](const Token& t) { return t.channel != kDefaultChannel; });
+  }
+  auto at = [&](int32_t token) { return leafNodes ? token : (token + 1) / 2; };
+  Tree tree(kColumn, std::move(tokens));
+  tree.SetLeafNodes(leafNodes);
+  auto terminal = [&](int32_t token) {
+    if (leafNodes) tree.AddTerminal(token);
+  };
+  tree.OpenRule(Rule::Regular_column, at(0));
+  tree.OpenRule(Rule::Column_name, at(0));
+  terminal(0);
+  tree.CloseRule(at(0));
+  tree.OpenRule(Rule::Data_type, at(2));
+  tree.OpenRule(Rule::Data_type_simple, at(2));
+  tree.OpenRule(Rule::Timestamp_data_type, at(2));
+  terminal(2);
+  tree.OpenRule(Rule::Raw_scale, at(4));
+  terminal(4);
+  tree.OpenRule(Rule::Scale, at(6));
+  terminal(6);
+  tree.CloseRule(at(6));
+  terminal(8);
+  tree.CloseRule(at(8));
+  terminal(10);
+  terminal(12);
+  terminal(14);
+  tree.CloseRule(at(14));
+  tree.CloseRule(at(14));
+  tree.CloseRule(at(14));
+  tree.OpenRule(Rule::Column_attributes, at(15));  // matched nothing: its last token is before it
+  tree.CloseRule(at(14));
+  tree.CloseRule(at(14));
   return tree;
 }
 
@@ -134,6 +147,64 @@ TEST(Tree, TextsPositionsAndNavigation) {
   EXPECT_EQ(attributes.GetStart().type, kEOF);
   EXPECT_EQ(attributes.GetStop().type, KW_ZONE);
   EXPECT_GT(attributes.StartIndex(), attributes.StopIndex());
+}
+
+// Without leaf nodes a rule has the same texts, tokens and rule children; the calls that would
+// count its tokens among its children refuse, so that a reader of such a tree cannot quietly
+// find nothing where the tokens would be.
+TEST(Tree, WithoutLeafNodesTheCallsOnTokenChildrenThrow) {
+  const Tree full = columnTree();
+  const Tree ruleOnly = columnTree(false);
+  EXPECT_FALSE(ruleOnly.LeafNodes());
+  EXPECT_EQ(ruleOnly.size(), 8);
+  EXPECT_EQ(DumpTree(ruleOnly),
+            "(regular_column column_name (data_type (data_type_simple (timestamp_data_type "
+            "(raw_scale scale)))) column_attributes)");
+  EXPECT_EQ(ruleOnly.Root().GetText(), full.Root().GetText());
+  Context timestamp = ruleOnly.Root()
+                          .Child(Rule::Data_type)
+                          .Child(Rule::Data_type_simple)
+                          .Child(Rule::Timestamp_data_type);
+  ASSERT_TRUE(timestamp);
+  EXPECT_EQ(timestamp.GetText(), "TIMESTAMP(6)WITHTIMEZONE");
+  EXPECT_EQ(timestamp.GetStop().type, KW_ZONE);
+  EXPECT_EQ(timestamp.Child(Rule::Raw_scale).Child(Rule::Scale).GetText(), "6");
+  for (int32_t i = 0; i < full.size(); ++i) {
+    if (!full.At(i).IsRule()) continue;
+    std::vector<std::string_view> leaves;
+    full.ForEachLeaf(i, [&](NodeKind, std::string_view text) { leaves.push_back(text); });
+    // Rule i of the full tree is rule j of the other: the same rules in the same order.
+    int32_t j = 0;
+    for (int32_t k = 0; k < i; ++k) j += full.At(k).IsRule() ? 1 : 0;
+    std::vector<std::string_view> ruleLeaves;
+    ruleOnly.ForEachLeaf(j, [&](NodeKind, std::string_view text) { ruleLeaves.push_back(text); });
+    EXPECT_EQ(ruleLeaves, leaves) << RuleName(full.At(i).rule());
+    EXPECT_EQ(ruleOnly.At(j).GetText(), full.At(i).GetText());
+  }
+
+  struct Call {
+    std::string_view name;
+    void (*call)(Context);
+  };
+  const Call calls[] = {
+      {"Context::ChildCount", [](Context c) { c.ChildCount(); }},
+      {"Context::Child", [](Context c) { c.Child(0); }},
+      {"Context::Terminal", [](Context c) { c.Terminal(KW_TIME); }},
+      {"Context::Children", [](Context c) { c.Children(); }},
+  };
+  for (const Call& c : calls) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NO_THROW(c.call(full.Root()));
+    try {
+      c.call(timestamp);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string(c.name) +
+                    " needs a tree with a node for each token; this tree has rule nodes only "
+                    "(read the rule's tokens or Tree::ForEachLeaf instead)");
+    }
+  }
 }
 
 // "( a b" with the missing ')' conjured, as error recovery leaves it.
@@ -329,6 +400,65 @@ TEST(Walk, ListenerInterestKeepsTheEventsAndTheirOrder) {
     ASSERT_TRUE(FastParser(kNested).ParseStatements(&streamed, options).ok);
     EXPECT_EQ(streamed.events, everything.events);
   }
+}
+
+// Listeners whose interest follows from their class: a handler added in a derived class is
+// called as soon as the class names itself, and a class that forgets to is refused.
+class Names : public ListenerOf<Names> {
+ public:
+  std::string events;
+  void EnterTable_name(Table_nameContext ctx) override { events += "table:" + ctx.GetText() + " "; }
+  void ExitData_type(Data_typeContext ctx) override { events += "type:" + ctx.GetText() + " "; }
+};
+
+class NamesAndScales : public ListenerOf<NamesAndScales, Names> {
+ public:
+  void EnterScale(ScaleContext ctx) override { events += "scale:" + ctx.GetText() + " "; }
+};
+
+class ScalesForgotten : public Names {
+ public:
+  void EnterScale(ScaleContext ctx) override { events += "scale:" + ctx.GetText() + " "; }
+};
+
+static_assert(InterestOf<NamesAndScales>().enter[at(Rule::Scale)]);
+static_assert(InterestOf<NamesAndScales>().enter[at(Rule::Table_name)]);
+static_assert(!InterestOf<Names>().enter[at(Rule::Scale)]);
+
+TEST(Walk, InterestFollowsTheOverriddenOperations) {
+  FastParse parse = FastParser(kNested).Parse();
+  ASSERT_TRUE(parse.ok);
+  Names names;
+  EXPECT_EQ(&names.Interest(), &names.Interest());
+  Walk(parse.tree, names);
+  EXPECT_EQ(names.events, "table:t type:INTEGER type:DECIMAL(18,2) table:t ");
+  NamesAndScales more;
+  Walk(parse.tree, more);
+  EXPECT_EQ(more.events, "table:t type:INTEGER scale:18 type:DECIMAL(18,2) table:t ");
+  const std::string refusal =
+      "listener grammar::(anonymous namespace)::ScalesForgotten derives from "
+      "grammar::(anonymous namespace)::Names without grammar::ListenerOf: the walk would skip "
+      "its handlers";
+  ScalesForgotten forgotten;
+  try {
+    Walk(parse.tree, forgotten);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(e.what(), refusal);
+  }
+  EXPECT_EQ(forgotten.events, "");
+  // The same from the statement-by-statement parse: the listener is not called at all.
+  ScalesForgotten streamed;
+  FastStream stream =
+      FastParser(kNested).ParseStatements(&streamed, WalkOptions{.leafNodes = false});
+  EXPECT_TRUE(stream.ok);
+  ASSERT_TRUE(stream.walkFailure);
+  try {
+    std::rethrow_exception(stream.walkFailure);
+  } catch (const std::logic_error& e) {
+    EXPECT_EQ(e.what(), refusal);
+  }
+  EXPECT_EQ(streamed.events, "");
 }
 
 // "all", or words: every-enter, every-exit, terminal, error, enter:RULE, exit:RULE.
