@@ -19,6 +19,21 @@ constexpr const char* kOutOfMemory = "vestrel: out of memory\n";
 
 bool sanitized() { return std::getenv("VESTREL_SANITIZED") != nullptr; }
 
+// Standard error without the slow-step warnings, which a slow build (sanitizers) or a busy
+// machine may add to any run.
+std::string withoutSlowWarnings(const std::string& err) {
+  std::string kept;
+  size_t from = 0;
+  while (from < err.size()) {
+    size_t end = err.find('\n', from);
+    end = end == std::string::npos ? err.size() : end + 1;
+    const std::string line = err.substr(from, end - from);
+    if (line.find(": slow operation: ") == std::string::npos) kept += line;
+    from = end;
+  }
+  return kept;
+}
+
 // A clean script of `tables` tables, each behind a comment of `padding` bytes: big enough (from
 // about 8 MiB) for every helper, the walk ahead, the second JSON thread and the heap warmer,
 // while its output stays a few MB.
@@ -52,7 +67,7 @@ class Faults : public ::testing::Test {
                           "CREATE TABLE A.B (X INTEGER);\nCREATE TABLE C.D (Y INTEGER,);\n");
     const RunResult plain = runWith({}, big_);
     ASSERT_EQ(plain.status, 0) << plain.err;
-    ASSERT_EQ(plain.err, "");
+    ASSERT_EQ(withoutSlowWarnings(plain.err), "");
     bigOut_ = new std::string(plain.out);
     const RunResult brokenPlain = runWith({}, broken_);
     ASSERT_EQ(brokenPlain.status, 1);
@@ -92,7 +107,7 @@ TEST_F(Faults, SameOutputWithoutHelpers) {
     const std::string name = env.front() + (env.size() > 1 ? " " + env.back() : "");
     const RunResult big = runWith(env, big_);
     EXPECT_EQ(big.status, 0) << name << ": " << big.err;
-    EXPECT_EQ(big.err, "") << name;
+    EXPECT_EQ(withoutSlowWarnings(big.err), "") << name;
     EXPECT_TRUE(big.out == *bigOut_) << name << ": the output differs";
   }
   // The diagnostic parse is no helper: with helpers off it still reports.
@@ -110,7 +125,7 @@ TEST_F(Faults, NoThreadForTheDiagnosticParse) {
   EXPECT_EQ(testsupport::WithoutPositions(r.out),
             "can not start the parse worker: Resource temporarily unavailable\n +--> file=" +
                 broken_ + "\n\n");
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(withoutSlowWarnings(r.err), "");
 }
 
 // Memory that runs out at any stage ends the run with status 1 and the one line on standard
@@ -132,7 +147,7 @@ TEST_F(Faults, OutOfMemoryAtEachStage) {
     const std::string name = c.env.back() + (c.broken ? " (broken)" : "");
     const RunResult r = runWith(c.env, c.broken ? broken_ : big_);
     EXPECT_EQ(r.status, 1) << name;
-    EXPECT_EQ(r.err, kOutOfMemory) << name;
+    EXPECT_EQ(withoutSlowWarnings(r.err), kOutOfMemory) << name;
     const std::string& full = c.broken ? *brokenOut_ : *bigOut_;
     EXPECT_LT(r.out.size(), full.size()) << name;
     EXPECT_TRUE(full.compare(0, r.out.size(), r.out) == 0) << name << ": not a prefix";
@@ -141,7 +156,7 @@ TEST_F(Faults, OutOfMemoryAtEachStage) {
 
 // A real shortage: the address space limited to about twice what the process needs to start,
 // far less than the records of a script of 20000 tables of 21 columns need (some 200 MB). The
-// run ends with status 1 and the text (after any slow-step warning), not with a signal.
+// run ends with status 1 and the text, not with a signal.
 // Sanitizers reserve address space of their own.
 TEST_F(Faults, AddressSpaceLimit) {
   if (sanitized()) GTEST_SKIP() << "sanitizer runtimes need more address space than the limit";
@@ -158,7 +173,7 @@ TEST_F(Faults, AddressSpaceLimit) {
     const RunResult r =
         testsupport::Run({"/bin/sh", "-c", command, testsupport::VestrelPath(), heavy});
     EXPECT_EQ(r.status, 1) << limitKiB << ": " << r.err;
-    EXPECT_TRUE(r.err.ends_with(kOutOfMemory)) << limitKiB << ": " << r.err;
+    EXPECT_EQ(withoutSlowWarnings(r.err), kOutOfMemory) << limitKiB;
     EXPECT_EQ(r.out, "") << limitKiB;
   }
 }
