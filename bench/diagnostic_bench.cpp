@@ -8,7 +8,6 @@
 //   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
 // Prints, after the benchmarks, one line "diagnostic/fast: R x (...)" with the ratio of the times.
 #include <benchmark/benchmark.h>
-#include <pthread.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +21,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/vestrel/heap.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/diagnostic.h"
 #include "pkg/metadata/grammar/walk.h"
 #include "pkg/metadata/table.h"
@@ -39,23 +38,6 @@ metadata::Text gScript;
 // Wall seconds of the last run of each path; 0 when the path did not run or failed.
 double gDiagnosticSeconds = 0;
 double gFastSeconds = 0;
-
-void* runWork(void* work) {
-  (*static_cast<std::function<void()>*>(work))();
-  return nullptr;
-}
-
-// Runs `work` to its end on a thread with the stack the diagnostic parse needs, as the parse run
-// does (std::thread cannot be given a stack size). Does nothing when no thread could be made.
-void runOnLargeStack(std::function<void()> work) {
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) return;
-  int rc = pthread_attr_setstacksize(&attr, grammar::kParseStackBytes);
-  pthread_t thread;
-  if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
-  pthread_attr_destroy(&attr);
-  if (rc == 0) pthread_join(thread, nullptr);
-}
 
 // A sink that drops the JSON text and counts its bytes.
 struct CountingSink {
@@ -150,7 +132,7 @@ void BM_DiagnosticPath(benchmark::State& state) {
   CountingSink sink;
   timePath(state, run, sink, gDiagnosticSeconds, [&] {
     std::string problem = "no thread with a large stack";
-    runOnLargeStack([&] {
+    grammar::RunWithLargeStack([&] {
       try {
         problem = runDiagnosticPath(run, sink);
       } catch (const std::exception& e) {
@@ -181,7 +163,7 @@ int main(int argc, char** argv) {
   // As the tool does: the heap is prepared before the script is read into it.
   std::error_code sizeErr;
   const auto size = std::filesystem::file_size(*path, sizeErr);
-  if (!sizeErr) vestrel::PrepareHeap(size);
+  if (!sizeErr) machine::PrepareHeap(size);
   std::optional<std::string> script = bench::ReadFile(*path, "diagnostic_bench");
   if (!script) return 2;
   gScript = metadata::Text::Adopt(std::move(*script));

@@ -81,6 +81,17 @@ for size in "${sizes[@]}"; do
 done
 
 echo
+echo "== run model: the 50 MB run again with the heap warmer off and with one thread"
+echo "   (VESTREL_HEAP_WARMER=0, VESTREL_THREADS=1; the default run timed just before, as above)"
+w=$work/ddl-50mb.sql
+bytes=$(stat -c %s "$w")
+measure vestrel-default-50 3 "vestrel -file (50 MB), default" "$bytes" "$build/vestrel" -file "$w"
+measure vestrel-nowarmer-50 3 "vestrel -file (50 MB), VESTREL_HEAP_WARMER=0" "$bytes" \
+  env VESTREL_HEAP_WARMER=0 "$build/vestrel" -file "$w"
+measure vestrel-onethread-50 3 "vestrel -file (50 MB), VESTREL_THREADS=1" "$bytes" \
+  env VESTREL_THREADS=1 "$build/vestrel" -file "$w"
+
+echo
 echo "== diagnostic path alone against the fast path, in-process, on the same clean 50 MB workload"
 echo "   (one run each: ParseDiagnostic + walk + JSON, and parseTableDDLString + JSON)"
 diag_line=""
@@ -146,6 +157,10 @@ row "sqlglot / vestrel, peer-compatible workload" \
 row "diagnostic path / fast path, in-process" "$(ratio "$diag_s" "$fast_s")" "[>= 30]"
 row "diagnostic path in-process / vestrel run" "$(ratio "$diag_s" "${wall[vestrel-50]:-}")"
 row "peak RSS / input" "$(rss_ratio 50)" "[<= 5]"
+row "heap warmer off / default, wall time" \
+  "$(ratio "${wall[vestrel-nowarmer-50]:-}" "${wall[vestrel-default-50]:-}")"
+row "one thread / default, wall time" \
+  "$(ratio "${wall[vestrel-onethread-50]:-}" "${wall[vestrel-default-50]:-}")"
 echo "200 MB:"
 row "peak RSS / input" "$(rss_ratio 200)" "[<= 4]"
 echo "growth (linear when the per-MB figures stay flat):"

@@ -2,14 +2,16 @@
 // JSON line, or the script's problems as one error text, on standard output.
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "app/vestrel/flags.h"
-#include "app/vestrel/heap.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 
@@ -18,6 +20,10 @@ namespace {
 constexpr std::string_view kMissingFile = "Please specify a filename using the -file flag.";
 constexpr std::string_view kFileUsage = "the name of the file to read";
 constexpr std::string_view kVersionUsage = "print the version and exit";
+// Failures that are none of the script's, on standard error.
+constexpr const char* kOutOfMemory = "vestrel: out of memory\n";
+constexpr const char* kFailure = "vestrel: %s\n";
+constexpr const char* kUnknownFailure = "vestrel: unknown failure\n";
 
 // Writes the whole text and a line feed to standard output; false when the output cannot take it
 // (a full disk, a closed pipe), so that such a run never ends with status 0.
@@ -39,7 +45,9 @@ int fail(std::string_view text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Nothing escapes: memory that runs out anywhere (the read, the parse, the JSON), or any other
+// exception, ends the run with status 1 and a line on standard error.
+int main(int argc, char** argv) try {
   // A reader that goes away must not kill us silently: writes then fail with EPIPE and the run
   // ends with status 1.
   std::signal(SIGPIPE, SIG_IGN);
@@ -57,7 +65,7 @@ int main(int argc, char** argv) {
 
   std::error_code sizeErr;
   const auto scriptBytes = std::filesystem::file_size(fileName, sizeErr);
-  if (!sizeErr) vestrel::PrepareHeap(scriptBytes);
+  if (!sizeErr) machine::PrepareHeap(scriptBytes);
 
   // The records live until the process ends: freeing hundreds of thousands of them one by one
   // would only cost time. Held from a static, so leak checkers see them as still in use.
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   metadata::TableList& tables = *kept;
   std::vector<metadata::KeyHint> hints;
   ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints);
-  vestrel::FinishHeap();
+  machine::FinishHeap();
   if (err) {
     fail(err.Text());
     // After the error text, so that on one terminal the hints follow the problems they explain.
@@ -85,4 +93,13 @@ int main(int argc, char** argv) {
   });
   if (!written || !writeLine("")) return cannotWrite();
   return 0;
+} catch (const std::bad_alloc&) {
+  std::fputs(kOutOfMemory, stderr);
+  return 1;
+} catch (const std::exception& e) {
+  std::fprintf(stderr, kFailure, e.what());
+  return 1;
+} catch (...) {
+  std::fputs(kUnknownFailure, stderr);
+  return 1;
 }

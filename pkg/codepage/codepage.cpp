@@ -9,7 +9,6 @@
 // recognisers look at leaves the outcome open.
 #include "pkg/codepage/codepage.h"
 
-#include <sys/mman.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -29,6 +28,7 @@
 
 #include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
+#include "pkg/machine/memory.h"
 
 namespace codepage {
 
@@ -46,8 +46,6 @@ constexpr std::string_view kAssumedLabel = "Windows-1250";
 
 // ICU's detector hands its single-byte and ISO-2022 recognisers this many leading bytes only.
 constexpr size_t kDetectorPrefix = 8192;
-
-constexpr size_t kHugePage = size_t{1} << 21;
 
 enum class Encoding { UTF8, UTF16LE, UTF16BE, Windows1250 };
 
@@ -284,7 +282,7 @@ void decodeUtf8(std::string_view in, std::string& out) {
   const auto* s = reinterpret_cast<const uint8_t*>(in.data());
   const size_t n = in.size();
   // Each ill-formed byte becomes at most one U+FFFD (3 bytes); pages never written cost nothing.
-  ReserveText(out, n * 3);
+  machine::ReserveText(out, n * 3);
   Writer w(out);
   size_t i = 0;
   while (i < n) {
@@ -302,7 +300,7 @@ void decodeUtf16(std::string_view in, bool bigEndian, std::string& out) {
   const auto* s = reinterpret_cast<const uint8_t*>(in.data());
   const size_t units = in.size() / 2;
   // A code unit gives at most 3 bytes, an odd final byte 3.
-  ReserveText(out, units * 3 + 3);
+  machine::ReserveText(out, units * 3 + 3);
   Writer w(out);
   auto unit = [s, bigEndian](size_t k) -> UChar32 {
     const uint8_t* p = s + 2 * k;
@@ -380,7 +378,7 @@ ombrix::Error decodeWindows1250(std::string_view in, std::string& out) {
   const size_t n = in.size();
   size_t size = n;
   for (size_t i = skipAscii(s, 0, n); i < n; i = skipAscii(s, i + 1, n)) size += t.length[s[i]] - 1;
-  ReserveText(out, size);
+  machine::ReserveText(out, size);
   for (size_t i = 0; i < n;) {
     const size_t j = skipAscii(s, i, n);
     out.append(in.data() + i, j - i);
@@ -426,17 +424,6 @@ ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& labe
   text = std::move(decoded);
   label = std::move(chosen);
   return {};
-}
-
-void ReserveText(std::string& text, size_t size) {
-  text.clear();
-  text.reserve(size);
-  if (size < 4 * kHugePage) return;
-  const auto begin = reinterpret_cast<uintptr_t>(text.data());
-  const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t last = (begin + size) & ~(kHugePage - 1);
-  // Advice only: where huge pages are not available the buffer works all the same.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 ombrix::Error convertBytes(std::string_view strBytes, std::string_view origEncoding,

@@ -19,10 +19,6 @@ namespace codepage {
 /// is moved through, not copied.
 ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label);
 
-/// Makes `text` empty with room for `size` bytes. A large buffer is backed by huge pages
-/// where the kernel allows it: touching fresh 4 KiB pages costs more than the copy itself.
-void ReserveText(std::string& text, size_t size);
-
 // Inside the package; declared here for the tests.
 
 /// Decodes `strBytes` from the charset that the WHATWG Encoding Standard label `origEncoding`

@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <condition_variable>
-#include <exception>
 #include <mutex>
 #include <thread>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/machine/threads.h"
 
 namespace debug {
 
@@ -117,37 +117,45 @@ int swapLogOutputForTest(int fd) { return theLogger().swapOutput(fd); }
 
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
                 std::chrono::nanoseconds warnAfter, ombrix::SourceLocation where) {
+  if (warnAfter <= std::chrono::nanoseconds::zero()) {
+    doFunc();
+    return;
+  }
   std::mutex mu;
   std::condition_variable ended;
   bool done = false;
-  std::exception_ptr failure;
-
-  std::thread worker([&] {
-    try {
-      doFunc();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    std::lock_guard<std::mutex> lock(mu);
-    done = true;
-    ended.notify_one();
-  });
-
-  {
+  std::thread watcher;
+  // Without a watcher the step runs all the same, only unwatched.
+  machine::StartThread(watcher, [&] {
     std::unique_lock<std::mutex> lock(mu);
-    if (warnAfter <= std::chrono::nanoseconds::zero()) {
-      ended.wait(lock, [&] { return done; });
-    }
     while (!done) {
       const auto deadline = std::chrono::steady_clock::now() + warnAfter;
       if (ended.wait_until(lock, deadline, [&] { return done; })) break;
       lock.unlock();
-      debugSlow(warnText, where);
+      try {
+        debugSlow(warnText, where);
+      } catch (...) {
+        // A warning that cannot be made (no memory for its text) is left out.
+      }
       lock.lock();
     }
-  }
-  worker.join();
-  if (failure) std::rethrow_exception(failure);
+  });
+  // Ends the watcher however the step ends, before what it watches goes away.
+  struct StopWatcher {
+    std::mutex& mu;
+    std::condition_variable& ended;
+    bool& done;
+    std::thread& watcher;
+    ~StopWatcher() {
+      {
+        std::lock_guard<std::mutex> lock(mu);
+        done = true;
+      }
+      ended.notify_one();
+      if (watcher.joinable()) watcher.join();
+    }
+  } stop{mu, ended, done, watcher};
+  doFunc();
 }
 
 }  // namespace debug

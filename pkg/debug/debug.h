@@ -53,11 +53,11 @@ void Printf(Format msg, const Args&... args) {
   Log(ombrix::Sprintf(lineFormat, args...));
 }
 
-/// Runs `doFunc` on a worker thread to its end and returns only then; meanwhile writes
-/// "file:line: slow operation: warnText" each time another `warnAfter` has passed, the
-/// position being that of the WarnIfSlow call. A `warnAfter` of zero or less writes no
-/// warning. An exception thrown by `doFunc` is raised again in the caller once the worker has
-/// ended.
+/// Runs `doFunc` on the calling thread to its end and returns only then; meanwhile a watching
+/// thread writes "file:line: slow operation: warnText" each time another `warnAfter` has
+/// passed, the position being that of the WarnIfSlow call. A `warnAfter` of zero or less, or
+/// no thread to watch with, writes no warning. An exception thrown by `doFunc` leaves
+/// WarnIfSlow once the watcher has ended.
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
                 std::chrono::nanoseconds warnAfter,
                 ombrix::SourceLocation where = ombrix::SourceLocation::current());

@@ -171,6 +171,18 @@ TEST_F(DebugLog, WarnIfSlowWithinThreshold) {
   EXPECT_EQ(written(), "");
 }
 
+// The step runs on the caller's own thread (and stack), with or without a threshold; only the
+// watching is done elsewhere.
+TEST_F(DebugLog, WarnIfSlowRunsTheStepOnTheCaller) {
+  const std::thread::id caller = std::this_thread::get_id();
+  for (std::chrono::nanoseconds threshold : {std::chrono::nanoseconds(10s), 0ns}) {
+    std::thread::id ranOn;
+    debug::WarnIfSlow([&] { ranOn = std::this_thread::get_id(); }, "parse t.sql", threshold);
+    EXPECT_EQ(ranOn, caller) << threshold.count();
+  }
+  EXPECT_EQ(written(), "");
+}
+
 TEST_F(DebugLog, WarnIfSlowWarnsEachPeriod) {
   // The step runs until its second warning is out, that is between two and three periods,
   // and then returns at once: exactly two warnings, written by the waiting caller.

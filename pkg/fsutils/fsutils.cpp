@@ -17,6 +17,7 @@
 
 #include "pkg/casemap/casemap.h"
 #include "pkg/codepage/codepage.h"
+#include "pkg/machine/memory.h"
 
 namespace fsutils {
 
@@ -217,7 +218,7 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
       return ombrix::Annotate(pathError("open", fileName, errnum), kFileAnnotation, fileName);
     }
     // Room for the script, the joining line feed and the sibling, so nothing is moved.
-    codepage::ReserveText(raw, fileSize(fileName) + 1 + fileSize(sibling) + 1);
+    machine::ReserveText(raw, fileSize(fileName) + 1 + fileSize(sibling) + 1);
     if (int errnum = script.ReadAllInto(raw)) {
       return ombrix::Annotate(pathError("read", fileName, errnum), kFileAnnotation, fileName);
     }
@@ -274,7 +275,7 @@ std::string normalizeLineEnds(std::string text) {
   // From the first line end that is not CR LF on, the text is copied; CR LF stays inside
   // the copied stretches and only lone CR and LF are rewritten.
   std::string out;
-  codepage::ReserveText(out, n + loneLineEnds(p + i, n - i));
+  machine::ReserveText(out, n + loneLineEnds(p + i, n - i));
   size_t from = 0;
   while (i < n) {
     if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') {

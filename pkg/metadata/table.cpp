@@ -1,13 +1,11 @@
 #include "pkg/metadata/table.h"
 
 #include <array>
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
+
+#include "pkg/machine/threads.h"
+#include "pkg/metadata/json_batch_helper.h"
 
 namespace metadata {
 
@@ -184,6 +182,8 @@ std::vector<size_t> batchEnds(const TableList& tables) {
 // joins it to the batch before, its tables, and the array's end after the last batch.
 void formatBatch(const TableList& tables, const std::vector<size_t>& ends, size_t i,
                  std::string& out) {
+  // Where a test asks for it, the second batch (the helper's first) runs out of memory.
+  if (i == 1) machine::FailAllocationAt("json");
   out.clear();
   jsonw::Writer w(out);
   if (i == 0) {
@@ -198,105 +198,16 @@ void formatBatch(const TableList& tables, const std::vector<size_t>& ends, size_
 // Room for a batch: most batches come out a little under kJSONBatchBytes.
 constexpr size_t kBatchReserve = kJSONBatchBytes + kJSONBatchBytes / 4;
 
-// The second thread of StreamTablesJSON: it formats the odd batches, in order, into two buffers
-// of its own and hands each to the calling thread, which writes the even ones itself and passes
-// every batch to the sink in order. Two buffers let it format the next batch while the caller
-// hands out the last one. The records are only read: their texts are immutable and the maps
-// lock themselves.
-class BatchHelper {
- public:
-  BatchHelper(const TableList& tables, const std::vector<size_t>& ends)
-      : tables_(tables), ends_(ends) {}
-  BatchHelper(const BatchHelper&) = delete;
-  BatchHelper& operator=(const BatchHelper&) = delete;
-  // Stops the thread (after the batch it is formatting, if any) and joins it, also when the
-  // sink threw.
-  ~BatchHelper() {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      stop_ = true;
-    }
-    cv_.notify_all();
-    if (thread_.joinable()) thread_.join();
-  }
-
-  /// Starts the thread; false when none can be started.
-  bool Start() {
-    try {
-      thread_ = std::thread([this] { run(); });
-    } catch (const std::system_error&) {
-      return false;
-    }
-    return true;
-  }
-
-  /// The text of odd batch `i`, once formatted; it stays valid until Release(i). An error of
-  /// the helper's formatting (out of memory) is thrown here.
-  const std::string& Take(size_t i) {
-    const size_t slot = slotOf(i);
-    std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait(lock, [&] { return full_[slot] || error_ != nullptr; });
-    if (!full_[slot]) std::rethrow_exception(error_);
-    return buffers_[slot];
-  }
-  void Release(size_t i) {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      full_[slotOf(i)] = false;
-    }
-    cv_.notify_all();
-  }
-
- private:
-  static size_t slotOf(size_t i) { return (i / 2) % 2; }
-
-  void run() {
-    try {
-      for (size_t i = 1; i < ends_.size(); i += 2) {
-        const size_t slot = slotOf(i);
-        {
-          std::unique_lock<std::mutex> lock(mu_);
-          cv_.wait(lock, [&] { return stop_ || !full_[slot]; });
-          if (stop_) return;
-        }
-        // The buffer is the helper's alone while it is not full.
-        std::string& out = buffers_[slot];
-        if (out.capacity() < kBatchReserve) out.reserve(kBatchReserve);
-        formatBatch(tables_, ends_, i, out);
-        {
-          std::lock_guard<std::mutex> lock(mu_);
-          full_[slot] = true;
-        }
-        cv_.notify_all();
-      }
-    } catch (...) {
-      {
-        std::lock_guard<std::mutex> lock(mu_);
-        error_ = std::current_exception();
-      }
-      cv_.notify_all();
-    }
-  }
-
-  const TableList& tables_;
-  const std::vector<size_t>& ends_;
-  std::mutex mu_;
-  std::condition_variable cv_;  // a buffer filled or emptied, a stop, an error
-  std::array<std::string, 2> buffers_;
-  std::array<bool, 2> full_{};  // filled by the helper, not yet released by the caller
-  bool stop_ = false;
-  std::exception_ptr error_;
-  std::thread thread_;  // last: started after the members it uses are set up
-};
-
 }  // namespace
 
 void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink) {
   const std::vector<size_t> ends = batchEnds(tables);
   // A single batch is written here alone: a thread would cost more than it saves.
-  std::optional<BatchHelper> helper;
+  std::optional<JSONBatchHelper> helper;
   if (ends.size() > 1) {
-    helper.emplace(tables, ends);
+    helper.emplace(
+        ends.size(), [&](size_t i, std::string& out) { formatBatch(tables, ends, i, out); },
+        kBatchReserve);
     if (!helper->Start()) helper.reset();
   }
   std::string out;

@@ -1,16 +1,15 @@
 // The parse pipeline: a read step and a parse step, each watched for slowness.
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 
-#include <pthread.h>
-
 #include <chrono>
 #include <cstring>
 #include <exception>
-#include <functional>
+#include <new>
 #include <optional>
 
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
+#include "pkg/machine/threads.h"
 #include "pkg/metadata/grammar/diagnostic.h"
 #include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/grammar/lexer.h"
@@ -43,29 +42,6 @@ std::string failureText(const std::exception_ptr& failure = std::current_excepti
   } catch (...) {
     return std::string(kUnknownFailure);
   }
-}
-
-void* runWork(void* work) {
-  (*static_cast<std::function<void()>*>(work))();
-  return nullptr;
-}
-
-// Runs `work` to its end on a thread of its own with `stackBytes` of stack (or, where the
-// system refuses that much, a sixteenth of it, still far more than the parse needs); returns 0,
-// or the error number when no thread could be made. `work` must not throw.
-int runOnLargeStack(std::function<void()> work, size_t stackBytes) {
-  int rc = 0;
-  for (size_t bytes : {stackBytes, stackBytes / 16}) {
-    pthread_attr_t attr;
-    rc = pthread_attr_init(&attr);
-    if (rc != 0) return rc;
-    rc = pthread_attr_setstacksize(&attr, bytes);
-    pthread_t thread;
-    if (rc == 0) rc = pthread_create(&thread, &attr, runWork, &work);
-    pthread_attr_destroy(&attr);
-    if (rc == 0) return pthread_join(thread, nullptr);
-  }
-  return rc;
 }
 
 // The text of `text` from code point `fromCodePoint` to its end; empty at or past the end.
@@ -109,8 +85,12 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
 
   std::string data;
   ombrix::Error readErr;
-  debug::WarnIfSlow([&] { readErr = fsutils::ReadDDLFile(fileName, data); },
-                    ombrix::Sprintf("read from %s", fileName), kSlowStep);
+  debug::WarnIfSlow(
+      [&] {
+        machine::FailAllocationAt("read");
+        readErr = fsutils::ReadDDLFile(fileName, data);
+      },
+      ombrix::Sprintf("read from %s", fileName), kSlowStep);
   // The reader has already named the file in its error.
   if (readErr) return readErr;
 
@@ -144,45 +124,46 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   const std::string& filename = listener.scriptName();
   auto addError = [&](ombrix::Error e) { listener.addError(std::move(e)); };
 
-  // The parser recurses per nested bracket: it runs with a stack of its own, sized for the
-  // deepest nesting the diagnostic parse accepts. Only this worker touches the listener until
-  // it has ended.
+  // The fast parser and the walks are iterative and run here; only the diagnostic parse
+  // recurses per nested bracket and runs with a stack of its own, sized for the deepest nesting
+  // it accepts. Running out of memory is no failure of the script: it ends the run.
   std::optional<grammar::DiagnosticParse> parsed;
   grammar::FastStream fast;
   bool fastEnded = false;
-  int rc = runOnLargeStack(
-      [&] {
-        try {
-          // The fast parser reads every script without syntax errors, walking each statement as
-          // soon as it is read. At its first problem it gives up: the walk so far is undone and
-          // the diagnostic parse alone reads the script again, reports and recovers.
-          // The table builder reads texts and tokens only, never a rule's children: its tree
-          // needs no node for each token.
-          grammar::WalkOptions options;
-          options.leafNodes = false;
-          fast = grammar::FastParser(ddl).ParseStatements(&listener, options);
-          fastEnded = true;
-          if (fast.ok) {
-            // The listener failed in a script that parses: reported as any failed walk (below).
-            if (fast.walkFailure) std::rethrow_exception(fast.walkFailure);
-            return;
-          }
-          listener.Reset();
-          parsed.emplace(grammar::ParseDiagnostic(ddl));
-          if (parsed->failure) {
-            addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
-          } else if (parsed->refusal) {
-            addError(parsed->refusal);
-          } else {
-            grammar::Walk(parsed->tree, listener);
-          }
-        } catch (...) {
-          if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
-          addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
-        }
-      },
-      grammar::kParseStackBytes);
-  if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
+  try {
+    // The fast parser reads every script without syntax errors, walking each statement as soon
+    // as it is read. At its first problem it gives up: the walk so far is undone and the
+    // diagnostic parse alone reads the script again, reports and recovers.
+    // The table builder reads texts and tokens only, never a rule's children: its tree needs no
+    // node for each token.
+    grammar::WalkOptions options;
+    options.leafNodes = false;
+    fast = grammar::FastParser(ddl).ParseStatements(&listener, options);
+    fastEnded = true;
+    if (fast.ok) {
+      // The listener failed in a script that parses: reported as any failed walk (below).
+      if (fast.walkFailure) std::rethrow_exception(fast.walkFailure);
+    } else {
+      listener.Reset();
+      const int rc = grammar::RunWithLargeStack([&] {
+        machine::FailAllocationAt("diagnostic");
+        parsed.emplace(grammar::ParseDiagnostic(ddl));
+      });
+      if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
+      if (parsed->failure) {
+        addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
+      } else if (parsed->refusal) {
+        addError(parsed->refusal);
+      } else {
+        grammar::Walk(parsed->tree, listener);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
+    addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
+  }
 
   if (parsed && !parsed->messages.empty()) {
     addError(

@@ -18,7 +18,8 @@ inline constexpr std::string_view RulePackagingCopy = "PACKAGING.COPY";
 /// Reads and parses the script `fileName`. On success fills `tables` (possibly with none) and
 /// returns the empty error; on failure leaves `tables` empty and returns the error, annotated
 /// with the file name, and fills `hints` (when given) with a hint for each misspelt-looking
-/// annotation key among the problems.
+/// annotation key among the problems. Running out of memory is no problem of the script:
+/// std::bad_alloc is thrown to the caller.
 ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
                                 std::vector<KeyHint>* hints = nullptr);
 

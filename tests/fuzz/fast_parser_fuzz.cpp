@@ -4,8 +4,6 @@
 // reports at least one line. Any other outcome aborts with both sides printed. A fast tree's
 // rules also have exactly the tokens of their ranges as leaves, which a tree without leaf nodes
 // relies on.
-#include <pthread.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,23 +23,13 @@ using grammar::Node;
 using grammar::NodeKind;
 using grammar::Tree;
 
-void* runWork(void* work) {
-  (*static_cast<std::function<void()>*>(work))();
-  return nullptr;
-}
-
 // The generated parser recurses once per nested bracket; it runs on a thread with the stack it
 // asks for.
 grammar::DiagnosticParse diagnose(std::string_view source) {
   grammar::DiagnosticParse result(source);
-  std::function<void()> work = [&] { result = grammar::ParseDiagnostic(source); };
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, grammar::kParseStackBytes);
-  pthread_t thread;
-  if (pthread_create(&thread, &attr, runWork, &work) != 0) std::abort();
-  pthread_attr_destroy(&attr);
-  pthread_join(thread, nullptr);
+  if (grammar::RunWithLargeStack([&] { result = grammar::ParseDiagnostic(source); }) != 0) {
+    std::abort();
+  }
   return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -211,6 +212,9 @@ DiagnosticParse ParseDiagnostic(std::string_view source) {
       result.stopDisplay = TokenDisplay(next->getText(), result.stopToken.type);
     }
     result.tree = ConvertTree(root, source, std::move(all));
+  } catch (const std::bad_alloc&) {
+    // No memory is no fault of the script: the run ends with that, not with a report.
+    throw;
   } catch (...) {
     result.failure = ombrix::New(failureText(std::current_exception()));
     result.tree = Tree(source, {});

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/metadata/grammar/large_stack.h"
 #include "pkg/metadata/grammar/token.h"
 #include "pkg/metadata/grammar/tree.h"
 
@@ -19,9 +20,6 @@ namespace grammar {
 /// the brackets its error recovery costs time in the square of the depth (about 0.4 s at 1000
 /// levels, 4.5 minutes at 20000). Real scripts nest a handful of levels.
 inline constexpr int32_t kMaxBracketDepth = 1000;
-/// Stack the thread running ParseDiagnostic must have: far more than kMaxBracketDepth needs
-/// (about 20000 levels fit in 4 MiB), so that no input can exhaust it.
-inline constexpr size_t kParseStackBytes = size_t{1} << 30;
 
 struct DiagnosticParse {
   explicit DiagnosticParse(std::string_view source) : tree(source, {}) {}
@@ -44,7 +42,9 @@ struct DiagnosticParse {
 };
 
 /// Parses the whole UTF-8 text `source` (which must outlive the result) from the start rule
-/// `program`. Runs on the calling thread, which needs kParseStackBytes of stack.
+/// `program`. Runs on the calling thread, which needs kParseStackBytes of stack: call it inside
+/// RunWithLargeStack. Running out of memory throws std::bad_alloc; any other failure is kept
+/// in `failure`.
 DiagnosticParse ParseDiagnostic(std::string_view source);
 
 /// A token as syntax-error messages show it: its text (or "<EOF>", or "<" type ">" where the

@@ -1,25 +1,20 @@
 #include "pkg/metadata/grammar/fast_parser.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#if defined(__linux__)
-#endif
-
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/rules.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 #include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/grammar/walk_ahead.h"
 
 namespace grammar {
 namespace {
@@ -33,86 +28,6 @@ size_t cappedReservation(size_t estimate) {
   constexpr size_t kMaxReservedBytes = size_t{4} << 30;
   return std::min(estimate, kMaxReservedBytes / sizeof(T));
 }
-
-// Walks batches of statements on a thread of its own while the parser reads the next ones. The
-// parser hands a batch over (HandOver) once the one before was taken; the walker takes it and
-// walks it, so at most one batch waits while one is walked. The listener is touched only by the
-// walking thread from Start to Finish. A listener exception ends the walk (the batches that follow
-// are taken and dropped); it is kept for Finish.
-class WalkAhead {
- public:
-  explicit WalkAhead(TeradataStatementListener& walker) : walker_(walker) {}
-  WalkAhead(const WalkAhead&) = delete;
-  WalkAhead& operator=(const WalkAhead&) = delete;
-  ~WalkAhead() { stop(); }
-
-  /// Starts the walking thread; false when the system has none to give.
-  bool Start() {
-    try {
-      thread_ = std::thread([this] { run(); });
-      return true;
-    } catch (const std::system_error&) {
-      return false;
-    }
-  }
-
-  /// Hands the statements of `tree` (all nodes after the root) over to be walked; `tree` keeps
-  /// its root and the tokens from `firstKeptToken` on.
-  void HandOver(Tree& tree, int32_t firstKeptToken) {
-    std::unique_lock<std::mutex> lock(mu_);
-    taken_.wait(lock, [this] { return !pending_; });
-    tree.HandOver(waiting_, firstKeptToken);
-    pending_ = true;
-    given_.notify_one();
-  }
-
-  /// Waits until everything handed over was walked and ends the thread; what the listener threw.
-  std::exception_ptr Finish() {
-    stop();
-    return failure_;
-  }
-
- private:
-  void run() {
-    Tree batch(std::string_view(), {});
-    for (;;) {
-      {
-        std::unique_lock<std::mutex> lock(mu_);
-        given_.wait(lock, [this] { return pending_ || ending_; });
-        if (!pending_) return;
-        std::swap(batch, waiting_);
-        pending_ = false;
-        taken_.notify_one();
-      }
-      if (failure_) continue;
-      try {
-        WalkRange(batch, walker_, 1, batch.size());
-      } catch (...) {
-        failure_ = std::current_exception();
-      }
-    }
-  }
-
-  void stop() {
-    if (!thread_.joinable()) return;
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      ending_ = true;
-    }
-    given_.notify_one();
-    thread_.join();
-  }
-
-  TeradataStatementListener& walker_;
-  std::thread thread_;
-  std::mutex mu_;
-  std::condition_variable given_;  // a batch is waiting, or the end has come
-  std::condition_variable taken_;  // the waiting batch was taken
-  Tree waiting_{std::string_view(), {}};
-  bool pending_ = false;
-  bool ending_ = false;
-  std::exception_ptr failure_;  // written and read by the walking thread until it ended
-};
 
 // One parse over the tokens. Each rule function returns false at the first token that fits
 // nothing; the tree is then abandoned. Choices follow the generated parser's predictions: one
@@ -1502,7 +1417,7 @@ FastParse FastParser::Parse() {
   Tree tree(source_, {});
   // DDL makes about one node for every three or four bytes.
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
-  AdviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
+  machine::AdviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
   Parser parser(tree, source_, false, nullptr);
   if (!parser.Program()) return result;
   // The generated parser's token stream holds every token up to the furthest one it looked at,

@@ -3,7 +3,6 @@
 // shape, rules, token types, texts and positions, and the token that ended `program`), or the
 // fast parser gives up and the generated parser reports at least one line.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,26 +31,12 @@ namespace fs = std::filesystem;
 
 // ---- Running the two parsers ---------------------------------------------------------------
 
-void* runWork(void* work) {
-  (*static_cast<std::function<void()>*>(work))();
-  return nullptr;
-}
-
 // The generated parser recurses once per nested bracket; give it the stack it asks for.
 DiagnosticParse diagnose(std::string_view source) {
   DiagnosticParse result(source);
-  std::function<void()> work = [&] { result = ParseDiagnostic(source); };
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, kParseStackBytes);
-  pthread_t thread;
-  int rc = pthread_create(&thread, &attr, runWork, &work);
-  pthread_attr_destroy(&attr);
-  if (rc != 0) {
+  if (RunWithLargeStack([&] { result = ParseDiagnostic(source); }) != 0) {
     ADD_FAILURE() << "cannot start the parse thread";
-    return result;
   }
-  pthread_join(thread, nullptr);
   return result;
 }
 

@@ -6,12 +6,10 @@
 #include <utility>
 
 #include "lib/ombrix/format.h"
+#include "pkg/machine/memory.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__linux__)
-#include <sys/mman.h>
 #endif
 
 namespace grammar {
@@ -284,21 +282,6 @@ inline const char* scanNumber(const char* p, const char* end, bool* isFloat) {
 }
 
 }  // namespace
-
-// Asks the kernel to back a large array with huge pages: the first touch of fresh memory costs
-// about as much per 4 KiB page as per 2 MiB one, and the tokens of a large script run to
-// hundreds of megabytes.
-void AdviseHugePages(const void* data, size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-  auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-  auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)bytes;
-#endif
-}
 
 // ---- UTF-8 -------------------------------------------------------------------------------
 
@@ -662,7 +645,8 @@ std::vector<Token> LexAll(std::string_view text, std::string* errors) {
   // DDL averages a token every four to five bytes, comments and blank runs included; capacity
   // that is never written costs no memory.
   tokens.reserve(text.size() / 4 + 16);
-  AdviseHugePages(tokens.data(), tokens.capacity() * sizeof(Token));
+  // The tokens of a large script run to hundreds of megabytes.
+  machine::AdviseHugePages(tokens.data(), tokens.capacity() * sizeof(Token));
   for (;;) {
     Token& tok = tokens.emplace_back();
     while (!lexer.lexToken(tok)) {

@@ -83,10 +83,6 @@ std::string TokenRecognitionError(std::string_view failed);
 /// `text` with each maximal ill-formed UTF-8 subsequence replaced by U+FFFD.
 std::string ReplaceIllFormedUtf8(std::string_view text);
 
-/// Asks the kernel to back the untouched part of a large array with huge pages: the first touch
-/// of fresh memory costs about as much per 4 KiB page as per 2 MiB one.
-void AdviseHugePages(const void* data, size_t bytes);
-
 /// Byte length of the code point (or of the maximal ill-formed subsequence) at `p`, p < end.
 int Utf8SequenceLength(const char* p, const char* end);
 

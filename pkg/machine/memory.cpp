@@ -1,4 +1,4 @@
-#include "app/vestrel/heap.h"
+#include "pkg/machine/memory.h"
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -11,14 +11,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
-#include <system_error>
+#include <string_view>
 #include <thread>
 
-namespace vestrel {
+#include "pkg/machine/threads.h"
+
+namespace machine {
 
 namespace {
 
-constexpr size_t kHugePage = size_t{2} << 20;
+constexpr const char* kWarmerVariable = "VESTREL_HEAP_WARMER";
+
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+// A text buffer smaller than this is not worth the advice.
+constexpr size_t kMinAdvisedText = 4 * kHugePage;
 // Below this the run is short and the default allocator serves it as well.
 constexpr size_t kMinScript = size_t{8} << 20;
 // Room for the records: a few times the script (virtual until touched, so generous).
@@ -38,11 +44,11 @@ class Warmer {
  public:
   ~Warmer() { Stop(); }
   void Start(uintptr_t heapStart, uintptr_t first, uintptr_t last) {
-    try {
-      thread_ = std::thread([=, this] { run(heapStart, first, last); });
-    } catch (const std::system_error&) {
-      // No thread to spare: the pages are populated as they are touched, as without a warmer.
-    }
+    // One warmer at a time: the one running already keeps ahead of the allocations.
+    if (thread_.joinable()) return;
+    stop_.store(false, std::memory_order_relaxed);
+    // No thread to spare: the pages are populated as they are touched, as without a warmer.
+    StartHelper(thread_, [=, this] { run(heapStart, first, last); });
   }
   void Stop() {
     if (!thread_.joinable()) return;
@@ -103,11 +109,41 @@ Warmer& warmer() {
 
 }  // namespace
 
+namespace detail {
+
+bool heapWarmerFrom(const char* value) {
+  return value == nullptr || std::string_view(value) != "0";
+}
+
+}  // namespace detail
+
+void AdviseHugePages(const void* data, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+  auto end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+void ReserveText(std::string& text, size_t size) {
+  text.clear();
+  text.reserve(size);
+  if (size >= kMinAdvisedText) AdviseHugePages(text.data(), size);
+}
+
+bool HeapWarmer() {
+  static const bool on = detail::heapWarmerFrom(std::getenv(kWarmerVariable));
+  return on;
+}
+
 void FinishHeap() { warmer().Stop(); }
 
 void PrepareHeap(size_t scriptBytes) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-  if (scriptBytes < kMinScript) return;
+  if (scriptBytes < kMinScript || !HeapWarmer()) return;
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pages <= 0 || pageSize <= 0) return;
@@ -115,7 +151,8 @@ void PrepareHeap(size_t scriptBytes) {
   const size_t room =
       std::min({scriptBytes, physical / 2 / kRoomPerScriptByte, size_t{INT32_MAX}}) *
       kRoomPerScriptByte;
-  // The parse runs on a thread of its own: with one arena its records come from this heap too.
+  // The walk ahead makes the records on a thread of its own: with one arena they come from
+  // this heap too.
   if (mallopt(M_ARENA_MAX, 1) == 0) return;
   if (mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit) == 0) return;
   const int pad = static_cast<int>(std::min<size_t>(room, INT32_MAX));
@@ -138,4 +175,4 @@ void PrepareHeap(size_t scriptBytes) {
 #endif
 }
 
-}  // namespace vestrel
+}  // namespace machine
