@@ -16,10 +16,16 @@ constexpr std::string_view kBadBool = "invalid boolean value \"";
 // The spellings of true and false that a switch's "=value" may take.
 bool parseBool(std::string_view s, bool& out) {
   for (std::string_view t : {"1", "t", "T", "TRUE", "true", "True"}) {
-    if (s == t) return out = true;
+    if (s == t) {
+      out = true;
+      return true;
+    }
   }
   for (std::string_view f : {"0", "f", "F", "FALSE", "false", "False"}) {
-    if (s == f) return !(out = false);
+    if (s == f) {
+      out = false;
+      return true;
+    }
   }
   return false;
 }

@@ -39,13 +39,9 @@ std::optional<std::string> closest(std::string_view key,
   return suggestion;
 }
 
-// Whether a table key that no row lists is an error: the change-data-capture
-// part takes and ignores every such key that begins with its prefix.
-bool unknownTableKeyFails(std::string_view key) { return !compactKey(key).starts_with(kCdcPrefix); }
-
-// Known keys are words of letters, digits, "_" and "-". A key with a full stop,
-// a quote or another sign is not a slip of the fingers but a different form (a
-// quoted key, a dotted path) whose error text says enough.
+// Known keys are words of letters, digits, "_" and "-". A key with a full stop, a quote or
+// another sign is not a slip of the fingers but another form: a rule ("rule.NAME"), a phone
+// setting ("normalizephone.NAME"), a quoted key or a dotted path, whose error text says enough.
 bool wordKey(std::string_view key) {
   return !key.empty() && std::ranges::all_of(key, [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -77,23 +73,19 @@ size_t editDistance(std::string_view a, std::string_view b) {
 std::optional<KeyHint> HintForKey(std::string_view keyText, int64_t line) {
   std::string_view key = keyText;
   if (key.starts_with('+')) key.remove_prefix(1);
-  const std::string lowered = loweredKey(keyText);
-  std::optional<std::string> suggestion;
-  if (std::string_view(lowered).starts_with(kColumnPrefix)) {
+  const bool column = loweredKey(keyText).starts_with(kColumnPrefix);
+  if (column) {
     // column.NAME.KEY, split as the routing splits it.
     const size_t nameEnd = key.find('.', kColumnPrefix.size());
     if (nameEnd == std::string_view::npos) return std::nullopt;
     key = key.substr(nameEnd + 1);
-    if (loweredKey(key).starts_with(kRulePrefix)) return std::nullopt;
-    suggestion = closest(key, ColumnKeyNames());
-  } else {
-    if (std::string_view(lowered).starts_with(kNormalizePhonePrefix) ||
-        std::string_view(lowered).starts_with(kRulePrefix) || !unknownTableKeyFails(key)) {
-      return std::nullopt;
-    }
-    suggestion = closest(key, TableKeyNames());
   }
-  if (!suggestion || !wordKey(key)) return std::nullopt;
+  if (!wordKey(key)) return std::nullopt;
+  // The change-data-capture part takes and ignores every table key that begins with its
+  // prefix: no error, so no hint.
+  if (!column && compactKey(key).starts_with(kCdcPrefix)) return std::nullopt;
+  std::optional<std::string> suggestion = closest(key, column ? ColumnKeyNames() : TableKeyNames());
+  if (!suggestion) return std::nullopt;
   return KeyHint{std::string(key), line, std::move(*suggestion)};
 }
 

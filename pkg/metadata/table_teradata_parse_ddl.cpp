@@ -122,7 +122,6 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables) {
   tables.clear();
   const std::string& filename = listener.scriptName();
-  auto addError = [&](ombrix::Error e) { listener.addError(std::move(e)); };
 
   // The fast parser and the walks are iterative and run here; only the diagnostic parse
   // recurses per nested bracket and runs with a stack of its own, sized for the deepest nesting
@@ -151,9 +150,9 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
       });
       if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
       if (parsed->failure) {
-        addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
+        listener.addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
       } else if (parsed->refusal) {
-        addError(parsed->refusal);
+        listener.addError(parsed->refusal);
       } else {
         grammar::Walk(parsed->tree, listener);
       }
@@ -162,11 +161,11 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     throw;
   } catch (...) {
     if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
-    addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
+    listener.addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
   }
 
   if (parsed && !parsed->messages.empty()) {
-    addError(
+    listener.addError(
         ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, parsed->messages));
   }
   // The grammar lets a script end at any statement boundary; say so when text was left unread.
