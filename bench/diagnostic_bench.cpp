@@ -56,9 +56,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // A listener as the tool makes one for the script.
 std::unique_ptr<metadata::teraListener> newListener() {
-  auto listener = std::make_unique<metadata::teraListener>(kScriptName);
-  listener->script = gScript;
-  return listener;
+  return std::make_unique<metadata::teraListener>(kScriptName, gScript);
 }
 
 // What one run of a path leaves; destroyed outside the timing, as the tool leaves its memory to
@@ -66,7 +64,7 @@ std::unique_ptr<metadata::teraListener> newListener() {
 struct PathRun {
   std::optional<grammar::DiagnosticParse> parse;  // the diagnostic path's
   std::unique_ptr<metadata::teraListener> listener;
-  metadata::TableList tables;  // the fast path's
+  metadata::TableList tables;
 };
 
 // Runs `path` (which gives what kept it from the end, or nothing) once per iteration on a fresh
@@ -123,7 +121,8 @@ std::string runDiagnosticPath(PathRun& run, CountingSink& sink) {
   }
   run.listener = newListener();
   grammar::Walk(parse.tree, *run.listener);
-  metadata::StreamTablesJSON(run.listener->tables, sink.fn());
+  run.tables = run.listener->TakeTables();
+  metadata::StreamTablesJSON(run.tables, sink.fn());
   return {};
 }
 
@@ -144,7 +143,7 @@ void BM_DiagnosticPath(benchmark::State& state) {
     return problem;
   });
   if (run.listener) {
-    state.counters["tables"] = static_cast<double>(run.listener->tables.size());
+    state.counters["tables"] = static_cast<double>(run.tables.size());
     state.counters["nodes"] = static_cast<double>(run.parse->tree.size());
   }
 }
