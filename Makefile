@@ -24,12 +24,22 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-# The Release build is optimised with a profile of typical runs: a first build counts what
-# runs (PGO_BUILD), scripts/pgo-train runs it on training scripts (again only when that build
-# changed), and the build proper compiles with the counts.
+# `make build PGO=1` optimises the Release build with a profile of typical runs: a first build
+# counts what runs (PGO_BUILD), scripts/pgo-train runs it on training scripts (again only when
+# that build changed), and the build proper compiles with the counts. Off by default: measured
+# against the plain build it gained nothing beyond the noise (README), and it costs a second
+# full build. Without it the profile setting is cleared, so a build directory configured with
+# it once goes back to the plain build.
+PGO ?= 0
 PGO_BUILD := build-pgo
 PGO_DIR := $(CURDIR)/$(PGO_BUILD)/profile
+ifeq ($(PGO),1)
+PGO_STEP := pgo-profile
 PGO_USE := -DVESTREL_PGO=use -DVESTREL_PGO_DIR=$(PGO_DIR)
+else
+PGO_STEP :=
+PGO_USE := -DVESTREL_PGO=
+endif
 
 pgo-profile:
 	cmake -S . -B $(PGO_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_TESTS=OFF \
@@ -37,7 +47,7 @@ pgo-profile:
 	cmake --build $(PGO_BUILD) -j $(JOBS) --target vestrel
 	scripts/pgo-train $(PGO_BUILD) $(PGO_DIR)
 
-build: pgo-profile
+build: $(PGO_STEP)
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -105,7 +115,7 @@ fuzz: deps fuzz-build
 
 # `make bench`: every figure in one run (see bench/README.md), 7 to 10 minutes.
 # BENCH_BUILD (default build-bench) and BENCH_SIZES (MB, default 10 50 100 200) may be given.
-bench: deps pgo-profile
+bench: deps $(PGO_STEP)
 	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
 	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
