@@ -35,7 +35,7 @@ std::string withoutSlowWarnings(const std::string& err) {
 }
 
 // A clean script of `tables` tables, each behind a comment of `padding` bytes: big enough (from
-// about 8 MiB) for every helper, the walk ahead, the second JSON thread and the heap warmer,
+// about 8 MiB) for every helper, the walk ahead, the second JSON thread and the heap preparation,
 // while its output stays a few MB.
 std::string bigScript(int tables, size_t padding) {
   std::string script;

@@ -73,7 +73,6 @@ int main(int argc, char** argv) try {
   metadata::TableList& tables = *kept;
   std::vector<metadata::KeyHint> hints;
   ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints);
-  machine::FinishHeap();
   if (err) {
     fail(err.Text());
     // After the error text, so that on one terminal the hints follow the problems they explain.

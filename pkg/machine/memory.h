@@ -1,6 +1,5 @@
 // Memory for one run over a big script, in one place: huge-page advice for large arrays, text
-// buffers reserved at their final size, and the heap grown ahead of the records (with an
-// optional thread that has the kernel populate its pages before they are touched).
+// buffers reserved at their final size, and the heap grown ahead of the records.
 #pragma once
 
 #include <cstddef>
@@ -21,14 +20,10 @@ void ReserveText(std::string& text, size_t size);
 bool HeapWarmer();
 
 /// Prepares the heap for a run over a script of `scriptBytes`: one allocator arena for all
-/// threads, grown at once by enough for the run's records and advised to use huge pages, and
-/// (when helper threads are allowed) until FinishHeap a thread that has the kernel populate
-/// the pages just above the part in use, so that the threads filling the heap do not wait for
-/// fresh pages. Small scripts, and systems that refuse any step, keep the allocator as it is.
-/// A second call while the warming thread runs only prepares again, without a second thread.
+/// threads, grown at once by enough for the run's records and advised to use huge pages. Small
+/// scripts, and systems that refuse any step, keep the allocator as it is. A thread that had
+/// the kernel populate the pages ahead of the allocations was measured and did not pay.
 void PrepareHeap(size_t scriptBytes);
-/// Ends the populating thread, if any; called once the run's big allocations are done.
-void FinishHeap();
 
 namespace detail {
 /// The switch as read from the variable's value (nullptr: unset); for the tests.

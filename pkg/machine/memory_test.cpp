@@ -43,14 +43,12 @@ TEST(AdviseHugePagesTest, KeepsContents) {
 }
 
 // Prepared (twice, as a second run in one process would), the heap serves and keeps what is
-// written, during and after the warming; finishing is safe any number of times.
+// written.
 TEST(PrepareHeapTest, HeapServesAcrossPrepareAndFinish) {
   PrepareHeap(size_t{64} << 20);
   std::vector<uint64_t> first(size_t{4} << 20, 7);
   PrepareHeap(size_t{64} << 20);
   std::vector<uint64_t> second(size_t{4} << 20, 9);
-  FinishHeap();
-  FinishHeap();
   EXPECT_EQ(first.front() + first.back(), 14u);
   EXPECT_EQ(second.front() + second.back(), 18u);
   for (uint64_t v : first) ASSERT_EQ(v, 7u);

@@ -1,6 +1,6 @@
-// The run model's one switch: helper threads (the walk ahead, the second JSON writer, the heap
-// warmer) pay on large scripts and can all be turned off at once with VESTREL_THREADS=1, to
-// debug on one thread or to measure what each helper buys. Starting a thread is a value here.
+// The run model's one switch: helper threads (the walk ahead, the second JSON writer) pay on
+// large scripts and can all be turned off at once with VESTREL_THREADS=1, to debug on one
+// thread or to measure what each helper buys. Starting a thread is a value here.
 #pragma once
 
 #include <functional>
