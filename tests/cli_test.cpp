@@ -12,6 +12,10 @@ namespace {
 std::string usage() {
   return "Usage of " + testsupport::VestrelPath() +
          ":\n  -file string\n    \tthe name of the file to read\n"
+         "  -lenient\n    \tread real-world DDL: widened CREATE TABLE forms, other statements "
+         "skipped with a summary\n    \ton standard error. Exit status: 0 every table read, 3 "
+         "JSON written but a CREATE TABLE\n    \twith a column list was left out, 1 the script "
+         "or the run failed, 2 a bad option\n"
          "  -version\n    \tprint the version and exit\n";
 }
 

@@ -20,6 +20,12 @@ namespace {
 constexpr std::string_view kMissingFile = "Please specify a filename using the -file flag.";
 constexpr std::string_view kFileUsage = "the name of the file to read";
 constexpr std::string_view kVersionUsage = "print the version and exit";
+constexpr std::string_view kLenientUsage =
+    "read real-world DDL: widened CREATE TABLE forms, other statements skipped with a summary\n"
+    "    \ton standard error. Exit status: 0 every table read, 3 JSON written but a CREATE TABLE\n"
+    "    \twith a column list was left out, 1 the script or the run failed, 2 a bad option";
+// A lenient run that wrote its JSON but left a table out.
+constexpr int kTablesLeftOut = 3;
 // Failures that are none of the script's, on standard error.
 constexpr const char* kOutOfMemory = "vestrel: out of memory\n";
 constexpr const char* kFailure = "vestrel: %s\n";
@@ -58,6 +64,8 @@ int main(int argc, char** argv) try {
   flags.String("file", &fileName, kFileUsage);
   bool version = false;
   flags.Bool("version", &version, kVersionUsage);
+  metadata::ParseOptions options;
+  flags.Bool("lenient", &options.lenient, kLenientUsage);
   if (int status = flags.Parse(args); status >= 0) return status;
   if (version) return writeLine("vestrel " VESTREL_VERSION) ? 0 : cannotWrite();
 
@@ -72,7 +80,8 @@ int main(int argc, char** argv) try {
   static metadata::TableList* const kept = new metadata::TableList;
   metadata::TableList& tables = *kept;
   std::vector<metadata::KeyHint> hints;
-  ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints);
+  metadata::ParseReport report;
+  ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints, options, &report);
   if (err) {
     fail(err.Text());
     // After the error text, so that on one terminal the hints follow the problems they explain.
@@ -91,7 +100,7 @@ int main(int argc, char** argv) try {
     }
   });
   if (!written || !writeLine("")) return cannotWrite();
-  return 0;
+  return report.unreadTables > 0 ? kTablesLeftOut : 0;
 } catch (const std::bad_alloc&) {
   std::fputs(kOutOfMemory, stderr);
   return 1;

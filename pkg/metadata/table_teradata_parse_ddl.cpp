@@ -33,6 +33,15 @@ constexpr std::string_view kParsingStopped =
     "file=%s: parsing stopped at line %d:%d before %s; the rest of the script was not read";
 constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
 constexpr std::string_view kUnknownFailure = "unknown failure";
+// Texts of the lenient read.
+constexpr std::string_view kSkipped = "file=%s: skipped %d %s %s (first at line %d)";
+constexpr std::string_view kTableNotRead =
+    "file=%s: CREATE TABLE %s at line %d not read: line %d:%d: unexpected %s; the table is left "
+    "out";
+constexpr std::string_view kAnnotationsDropped =
+    "file=%s: dropped %d %s (first at line %d): %s CREATE TABLE %s, which is not recorded";
+constexpr std::string_view kAnnotationNotRead =
+    "annotation at line %d not read: line %d:%d: unexpected %s";
 
 std::string failureText(const std::exception_ptr& failure = std::current_exception()) {
   try {
@@ -75,10 +84,50 @@ void copyOriginalDDL(const WalkResult& walked, const std::string& filename) {
   table->OriginalDDL = ombrix::Sprintf(kOriginalDDL, filename, tail);
 }
 
+// A token as the lenient read's lines show it.
+std::string shownToken(const grammar::Token& token, const std::string& text) {
+  if (token.type == grammar::kEOF) return "end of script";
+  return "'" + text + "'";
+}
+
+// The lines of a lenient read on standard error, and its unreadable annotations as errors.
+void reportLenient(const grammar::LenientReport& lenient, const std::string& filename,
+                   teraListener& listener, ParseReport* report) {
+  for (const auto& skipped : lenient.skipped) {
+    const bool bteq = skipped.kind == "BTEQ command";
+    const std::string kind = bteq ? "BTEQ" : skipped.kind;
+    const char* noun = bteq ? (skipped.count == 1 ? "command" : "commands")
+                            : (skipped.count == 1 ? "statement" : "statements");
+    debug::Log(ombrix::Sprintf(kSkipped, filename, skipped.count, kind, noun, skipped.firstLine));
+  }
+  for (const auto& unread : lenient.unreadTables) {
+    debug::Log(ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line,
+                               unread.problem.line, unread.problem.column,
+                               shownToken(unread.problem, unread.problemText)));
+  }
+  for (const auto& dropped : lenient.droppedAnnotations) {
+    debug::Log(ombrix::Sprintf(kAnnotationsDropped, filename, dropped.count,
+                               dropped.count == 1 ? "annotation" : "annotations", dropped.firstLine,
+                               dropped.count == 1 ? "it follows" : "they follow", dropped.table));
+  }
+  for (const auto& unread : lenient.unreadAnnotations) {
+    listener.addError(ombrix::Errorf(kAnnotationNotRead, unread.line, unread.problem.line,
+                                     unread.problem.column,
+                                     shownToken(unread.problem, unread.problemText)));
+  }
+  if (report != nullptr) report->unreadTables = static_cast<int64_t>(lenient.unreadTables.size());
+}
+
 }  // namespace
 
 ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
                                 std::vector<KeyHint>* hints) {
+  return ParseTableDDLFile(fileName, tables, hints, ParseOptions{});
+}
+
+ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
+                                std::vector<KeyHint>* hints, const ParseOptions& options,
+                                ParseReport* report) {
   tables.clear();
   if (hints != nullptr) hints->clear();
   debug::Printf("parsing %s", fileName);
@@ -99,8 +148,9 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
   teraListener listener(fileName, script);
   TableList parsed;
   ombrix::Error parseErr;
-  debug::WarnIfSlow([&] { parseErr = parseTableDDLString(script, listener, parsed); },
-                    ombrix::Sprintf("parse %s", fileName), kSlowStep);
+  debug::WarnIfSlow(
+      [&] { parseErr = parseTableDDLString(script, listener, parsed, options, report); },
+      ombrix::Sprintf("parse %s", fileName), kSlowStep);
   if (parseErr) {
     debug::Printf("ERROR in %s", fileName);
     if (hints != nullptr) *hints = listener.TakeHints();
@@ -120,6 +170,11 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 }
 
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables) {
+  return parseTableDDLString(ddl, listener, tables, ParseOptions{});
+}
+
+ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables,
+                                  const ParseOptions& parseOptions, ParseReport* report) {
   tables.clear();
   const std::string& filename = listener.scriptName();
 
@@ -128,6 +183,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   // it accepts. Running out of memory is no failure of the script: it ends the run.
   std::optional<grammar::DiagnosticParse> parsed;
   grammar::FastStream fast;
+  std::optional<grammar::LenientReport> lenient;
+  if (parseOptions.lenient) lenient.emplace();
   bool fastEnded = false;
   try {
     // The fast parser reads every script without syntax errors, walking each statement as soon
@@ -137,7 +194,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     // node for each token.
     grammar::WalkOptions options;
     options.leafNodes = false;
-    fast = grammar::FastParser(ddl).ParseStatements(&listener, options);
+    fast =
+        grammar::FastParser(ddl).ParseStatements(&listener, options, lenient ? &*lenient : nullptr);
     fastEnded = true;
     if (fast.ok) {
       // The listener failed in a script that parses: reported as any failed walk (below).
@@ -164,6 +222,7 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     listener.addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
   }
 
+  if (lenient) reportLenient(*lenient, filename, listener, report);
   if (parsed && !parsed->messages.empty()) {
     listener.addError(
         ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, parsed->messages));

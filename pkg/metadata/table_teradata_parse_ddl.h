@@ -15,6 +15,18 @@ namespace metadata {
 /// The business rule that asks for the DDL text of the last table of a script.
 inline constexpr std::string_view RulePackagingCopy = "PACKAGING.COPY";
 
+/// How a script is read: by the grammar alone (the default), or the lenient way, which also
+/// takes the real-world forms listed in docs/lenient.md and skips statements that are no tables.
+struct ParseOptions {
+  bool lenient = false;
+};
+
+/// What a lenient read could not take; its details went to standard error.
+struct ParseReport {
+  /// CREATE TABLE statements with a column list that were left out.
+  int64_t unreadTables = 0;
+};
+
 /// Reads and parses the script `fileName`. On success fills `tables` (possibly with none) and
 /// returns the empty error; on failure leaves `tables` empty and returns the error, annotated
 /// with the file name, and fills `hints` (when given) with a hint for each misspelt-looking
@@ -22,6 +34,10 @@ inline constexpr std::string_view RulePackagingCopy = "PACKAGING.COPY";
 /// std::bad_alloc is thrown to the caller.
 ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
                                 std::vector<KeyHint>* hints = nullptr);
+/// As above, read as `options` say; `report` (when given) learns what a lenient read left out.
+ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
+                                std::vector<KeyHint>* hints, const ParseOptions& options,
+                                ParseReport* report = nullptr);
 
 /// Parses the text of one script into tables and returns every problem found; `tables` is
 /// filled whatever the error holds.
@@ -33,5 +49,11 @@ class teraListener;
 /// A script with a syntax error is walked up to its first one, then again from the start after
 /// the listener's Reset.
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables);
+/// The same, read as `options` say. A lenient read never gives up: it writes one line on standard
+/// error for each kind of statement it skipped, each table it could not read and each run of
+/// annotations it dropped, counts the tables in `report` (when given), and adds an error for
+/// each annotation it could not read.
+ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables,
+                                  const ParseOptions& options, ParseReport* report = nullptr);
 
 }  // namespace metadata

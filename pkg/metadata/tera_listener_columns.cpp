@@ -1,5 +1,6 @@
 // teraListener: column definitions, their data types and attributes.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,39 @@ void restoreTimeZone(std::string& type) {
     type.replace(pos, kWithTimeZoneJoined.size(), kWithTimeZone);
     pos = type.find(kWithTimeZoneJoined, pos + kWithTimeZone.size());
   }
+}
+
+// A size in a type's brackets: digits, with a suffix K, M or G (1024, 1024², 1024³) in the
+// widened types of the lenient read. Digits alone convert as Atoi does; a size too large for
+// 64 bits fails with Atoi's range error over the whole text.
+ombrix::Error sizeValue(std::string_view text, int64_t& value) {
+  int shift = 0;
+  if (!text.empty()) {
+    switch (text.back()) {
+      case 'K':
+      case 'k':
+        shift = 10;
+        break;
+      case 'M':
+      case 'm':
+        shift = 20;
+        break;
+      case 'G':
+      case 'g':
+        shift = 30;
+        break;
+      default:
+        break;
+    }
+  }
+  if (shift == 0) return strconv::Atoi(text, value);
+  int64_t digits = 0;
+  if (ombrix::Error e = strconv::Atoi(text.substr(0, text.size() - 1), digits)) return e;
+  if (digits > (INT64_MAX >> shift)) {
+    return ombrix::Errorf(strconv::kNumErrorFormat, "Atoi", text, strconv::kErrRange);
+  }
+  value = digits << shift;
+  return {};
 }
 
 }  // namespace
@@ -153,7 +187,7 @@ void teraListener::EnterScale(grammar::ScaleContext node) {
     return;
   }
   int64_t value = 0;
-  if (ombrix::Error e = strconv::Atoi(node.GetText(scratch_), value)) {
+  if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
     addError(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
     return;
   }
@@ -166,7 +200,7 @@ void teraListener::EnterPrecision(grammar::PrecisionContext node) {
     return;
   }
   int64_t value = 0;
-  if (ombrix::Error e = strconv::Atoi(node.GetText(scratch_), value)) {
+  if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
     addError(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
     return;
   }

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,19 +43,22 @@ class Parser {
   // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
   // walked there.
   Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker,
-         WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true)
+         WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true,
+         LenientReport* lenient = nullptr)
       : tree_(tree),
         lexer_(source),
         stream_(stream),
         walker_(walker),
         ahead_(ahead),
-        batchNodes_(batchNodes) {
+        batchNodes_(batchNodes),
+        lenient_(lenient) {
     tree_.SetLeafNodes(leafNodes);
     lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
+    lexer_.SetLenient(lenient != nullptr);
     ensure(0);
   }
 
-  bool Program();
+  bool Program() { return lenient_ != nullptr ? lenientProgram() : strictProgram(); }
   int32_t position() const { return pos_; }
   int32_t furthest() const { return seen_ > pos_ ? seen_ : pos_; }
   /// The generated parser reads its token stream lazily, so a lexer error counts only when the
@@ -180,6 +185,66 @@ class Parser {
   bool indexPartitions();
   bool footerVolatileRows();
 
+  // ---- Program -----------------------------------------------------------------------------
+  bool strictProgram();
+  bool statement(int32_t first);
+  void statementRead();
+  void enterRoot();
+  void leaveRoot();
+
+  // ---- Lenient reading (fast_parser_lenient.inc) -------------------------------------------
+  struct Mark {
+    int32_t nodes;
+    size_t open;
+    int32_t pos;
+  };
+  enum class TableOutcome { kRead, kAsSelect, kNoColumns, kUnread };
+  struct Kind;
+  Mark mark() const { return {tree_.size(), tree_.OpenDepth(), pos_}; }
+  void rewind(const Mark& m) {
+    tree_.DropFrom(m.nodes, m.open);
+    pos_ = m.pos;
+  }
+  bool fail() {
+    failPos_ = pos_;
+    return false;
+  }
+  const Token& tokenAhead(int32_t k);
+  bool wordAt(int32_t k, std::string_view upper);
+  std::string upperWord(int32_t k);
+  bool firstOnLine(int32_t index);
+  void skip();
+  void eat();
+  bool eatGroup();
+  bool lenientProgram();
+  void passedOver();
+  bool statementEnds();
+  bool startsStatementOnNewLine(bool dmlInside);
+  Kind classify();
+  void skipStatement(const Kind& kind);
+  void skipLine();
+  void lenientAnnotation();
+  void lenientOther();
+  TableOutcome lenientCreate();
+  std::string tableName();
+  bool lenientTableIdentifier();
+  bool nameRule(Rule rule);
+  bool lenientTableOptions();
+  bool lenientColumnList();
+  bool lenientColumnItem();
+  bool tableConstraintAhead();
+  bool skipToItemEnd();
+  bool lenientDerivedColumn();
+  bool lenientDataType();
+  bool typeArguments(bool* scaleSeen);
+  bool lenientAttributes();
+  bool lenientAttribute();
+  bool operand();
+  bool lenientTrailer();
+  bool lenientIndex();
+  bool lenientPartitions();
+  bool lenientComment();
+
   Tree& tree_;
   Lexer lexer_;
   const bool stream_;
@@ -193,6 +258,13 @@ class Parser {
   int32_t firstError_ = kNoLexerError;
   int32_t pos_ = 0;
   int32_t seen_ = 0;  // the furthest token a choice has looked at
+  // The lenient reading: what it passed over, where its last reading failed, and the table
+  // whose annotations are being dropped (empty when none).
+  LenientReport* lenient_ = nullptr;
+  int32_t failPos_ = 0;
+  bool dropAnnotations_ = false;
+  bool droppingCounted_ = false;
+  std::string droppedFor_;
 };
 
 inline bool isStatementStart(int32_t t) {
@@ -229,34 +301,45 @@ void Parser::fill(int32_t i) {
   }
 }
 
-bool Parser::Program() {
+void Parser::enterRoot() {
   open(Rule::Program);
   notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
   if (walker_ == nullptr) ahead_ = nullptr;
-  do {
-    bool ok;
-    switch (la1()) {
-      case KW_CREATE:
-      case KW_NONTEMPORAL: ok = createStatement(); break;
-      case KW_DATABASE: ok = databaseStatement(); break;
-      case KW_COLLECT: ok = collectStatement(); break;
-      case KW_COMMENT: ok = commentStatement(); break;
-      case EXTEND_START:
-      case LINE_EXTEND_START: ok = extendStatement(); break;
-      default: return false;
-    }
-    if (!ok) return false;
-    if (la1() == SEMICOLON) terminal();
-    // The token before the next statement stays: the root's last token may be that one.
-    if (ahead_ != nullptr) {
-      if (tree_.size() >= batchNodes_) ahead_->HandOver(tree_, pos_ - 1);
-    } else if (stream_) {
-      notify([&](TeradataStatementListener& walker) {
-        WalkRange(tree_, walker, 1, tree_.size());
-      });
-      tree_.ForgetBefore(1, pos_ - 1);
-    }
-  } while (isStatementStart(la1()));
+}
+
+// One statement of `program`, chosen by its first token.
+bool Parser::statement(int32_t first) {
+  switch (first) {
+    case KW_CREATE:
+    case KW_NONTEMPORAL:
+      return createStatement();
+    case KW_DATABASE:
+      return databaseStatement();
+    case KW_COLLECT:
+      return collectStatement();
+    case KW_COMMENT:
+      return commentStatement();
+    case EXTEND_START:
+    case LINE_EXTEND_START:
+      return extendStatement();
+    default:
+      return false;
+  }
+}
+
+// After a statement: its optional ';', then the statement is walked or handed over.
+void Parser::statementRead() {
+  if (la1() == SEMICOLON) terminal();
+  // The token before the next statement stays: the root's last token may be that one.
+  if (ahead_ != nullptr) {
+    if (tree_.size() >= batchNodes_) ahead_->HandOver(tree_, pos_ - 1);
+  } else if (stream_) {
+    notify([&](TeradataStatementListener& walker) { WalkRange(tree_, walker, 1, tree_.size()); });
+    tree_.ForgetBefore(1, pos_ - 1);
+  }
+}
+
+void Parser::leaveRoot() {
   if (ahead_ != nullptr) {
     if (tree_.size() > 1) ahead_->HandOver(tree_, pos_ - 1);
     if (std::exception_ptr failure = ahead_->Finish()) {
@@ -266,6 +349,15 @@ bool Parser::Program() {
   }
   close();
   notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
+}
+
+bool Parser::strictProgram() {
+  enterRoot();
+  do {
+    if (!statement(la1())) return false;
+    statementRead();
+  } while (isStatementStart(la1()));
+  leaveRoot();
   return true;
 }
 
@@ -1410,15 +1502,17 @@ bool Parser::footerVolatileRows() {
   return close();
 }
 
+#include "pkg/metadata/grammar/fast_parser_lenient.inc"
+
 }  // namespace
 
-FastParse FastParser::Parse() {
+FastParse FastParser::Parse(LenientReport* lenient) {
   FastParse result(source_);
   Tree tree(source_, {});
   // DDL makes about one node for every three or four bytes.
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
   machine::AdviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
-  Parser parser(tree, source_, false, nullptr);
+  Parser parser(tree, source_, false, nullptr, nullptr, 0, true, lenient);
   if (!parser.Program()) return result;
   // The generated parser's token stream holds every token up to the furthest one it looked at,
   // and reports the lexer errors met on the way; the parse looked exactly as far.
@@ -1431,7 +1525,8 @@ FastParse FastParser::Parse() {
   return result;
 }
 
-FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options) {
+FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options,
+                                       LenientReport* lenient) {
   FastStream result;
   Tree tree(source_, {});
   std::unique_ptr<WalkAhead> ahead;
@@ -1440,7 +1535,7 @@ FastStream FastParser::ParseStatements(TeradataStatementListener* listener, Walk
     if (!ahead->Start()) ahead.reset();
   }
   Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1),
-                options.leafNodes);
+                options.leafNodes, lenient);
   bool parsed = parser.Program() && parser.furthest() < parser.firstError();
   // A parse given up on ends the walk too: what was handed over is walked before this returns.
   result.walkFailure = parser.walkFailure();

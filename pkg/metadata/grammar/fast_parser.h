@@ -9,6 +9,7 @@
 #include <exception>
 #include <string_view>
 
+#include "pkg/metadata/grammar/lenient.h"
 #include "pkg/metadata/grammar/token.h"
 #include "pkg/metadata/grammar/tree.h"
 
@@ -59,8 +60,9 @@ class FastParser {
   explicit FastParser(std::string_view source) : source_(source) {}
 
   /// Parses the whole text from the start rule `program`. Uses no recursion whose depth grows
-  /// with the input, so it runs on any thread.
-  FastParse Parse();
+  /// with the input, so it runs on any thread. With `lenient`, reads the script the lenient
+  /// way (see ParseStatements) and reports there what it passed over.
+  FastParse Parse(LenientReport* lenient = nullptr);
 
   /// Parses the same way, statement by statement, keeping only the statement being read, so the
   /// memory needed does not grow with the script. With a listener, each statement is walked as
@@ -72,7 +74,16 @@ class FastParser {
   /// end: when `ok` comes back false, what it built is to be thrown away. An exception of the
   /// listener does not end the parse: it is kept in `walkFailure`, the listener is not called
   /// again, and the parse reads on, so that `ok` still tells whether the whole script parses.
-  FastStream ParseStatements(TeradataStatementListener* listener, WalkOptions options = {});
+  ///
+  /// With `lenient`, the script is read the lenient way: as a sequence of statements, each read
+  /// by the grammar where it can be, else by the widened CREATE TABLE and COMMENT forms, else
+  /// skipped; what was passed over goes to `*lenient`. The tree holds the grammar's rules only
+  /// (what the widened forms read beyond them has no rule node), the lexer reads every
+  /// character, and the parse never gives up: `ok` is true at the end of the input. A statement
+  /// that the grammar reads, followed by a statement boundary, gives the tree it gives without
+  /// `lenient`.
+  FastStream ParseStatements(TeradataStatementListener* listener, WalkOptions options = {},
+                             LenientReport* lenient = nullptr);
 
  private:
   std::string_view source_;

@@ -101,6 +101,8 @@ constexpr std::array<uint8_t, 256> kFlags = makeFlags();
 
 inline uint8_t byteAt(const char* p) { return static_cast<uint8_t>(*p); }
 inline bool isDigit(const char* p) { return (kFlags[byteAt(p)] & kDigitFlag) != 0; }
+// Characters that, in the lenient reading only, start or continue a name.
+inline bool isLenientNameChar(char c) { return c == '$' || c == '#' || c == '{'; }
 
 // ---- Keywords ----------------------------------------------------------------------------
 
@@ -476,6 +478,7 @@ inline bool Lexer::lexToken(Token& tok) {
   switch (kClass[byteAt(p)]) {
     case kIdentStart: {
       const char* q = skipIdentChars(p + 1, end_);
+      if (lenient_ && q < end_ && isLenientNameChar(*q)) return lexLenientName(tok);
       return finish(tok, wordType(p, static_cast<size_t>(q - p), end_), kDefaultChannel, q);
     }
     case kBlank: {
@@ -564,6 +567,12 @@ bool Lexer::lexSlow(Token& tok) {
       return finish(tok, EXTEND_IDENTIFIER, kDefaultChannel, q);
     }
     case kMinus:
+      // Read leniently, a comment ends with its own line, even right after the dashes, or with
+      // the text.
+      if (lenient_ && p + 1 < end && p[1] == '-' && (p + 2 == end || p[2] != '+')) {
+        const char* lf = findLineEnd(p + 2);
+        return finishSpan(tok, LINE_COMMENT, kHiddenChannel, lf != nullptr ? lf + 1 : end);
+      }
       if (p + 2 < end && p[1] == '-') {
         if (p[2] == '+') return finish(tok, LINE_EXTEND_START, kDefaultChannel, p + 3);
         // The character after the dashes may be the line feed itself; the comment then ends
@@ -588,6 +597,7 @@ bool Lexer::lexSlow(Token& tok) {
     case kQuote:
       return lexString(tok);
     case kCR: {
+      if (lenient_) return finish(tok, WS, kHiddenChannel, p + 1);
       // CR not followed by LF: no token; the failure shows at the character after the CR.
       const char* q = p + 1;
       if (q < end) q += Utf8SequenceLength(q, end);
@@ -595,6 +605,7 @@ bool Lexer::lexSlow(Token& tok) {
       return false;
     }
     default:
+      if (lenient_) return lexLenient(tok);
       reportError(p + Utf8SequenceLength(p, end));
       return false;
   }
@@ -635,8 +646,80 @@ bool Lexer::lexString(Token& tok) {
     break;
   }
   if (accepted != nullptr) return finishSpan(tok, LEX_STRING, kDefaultChannel, accepted);
+  if (lenient_) return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);
   reportError(q);
   return false;
+}
+
+// ---- The lenient reading -----------------------------------------------------------------
+
+namespace {
+
+// The end of a template part {...} or {{ ... }} that starts at `p` (a '{'), braces nested, on
+// one line; nullptr when it does not close there.
+const char* templateEnd(const char* p, const char* end) {
+  int depth = 0;
+  for (const char* q = p; q < end; ++q) {
+    if (*q == '{') {
+      ++depth;
+    } else if (*q == '}') {
+      if (--depth == 0) return q + 1;
+    } else if (*q == '\n' || *q == '\r') {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A name with $, # or template parts: letters, digits, _, $, # and closed {...} parts.
+bool Lexer::lexLenientName(Token& tok) {
+  const char* q = p_;
+  for (;;) {
+    if (q < end_ && ((kFlags[byteAt(q)] & kIdentFlag) || *q == '$' || *q == '#')) {
+      ++q;
+    } else if (q < end_ && *q == '{') {
+      const char* close = templateEnd(q, end_);
+      if (close == nullptr) break;
+      q = close;
+    } else {
+      break;
+    }
+  }
+  if (q == p_) return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);  // a lone '{'
+  const auto length = static_cast<size_t>(q - p_);
+  const bool plain = skipIdentChars(p_, q) == q;  // an unclosed '{' follows a plain word
+  return finish(tok, plain ? wordType(p_, length, end_) : IDENTIFIER, kDefaultChannel, q);
+}
+
+// What the strict reading reports: a double-quoted name, a name that starts with $, # or a
+// template part, or one character of its own.
+bool Lexer::lexLenient(Token& tok) {
+  const char* p = p_;
+  if (*p == '$' || *p == '#' || *p == '{') return lexLenientName(tok);
+  if (*p == '"') {
+    const char* q = p + 1;
+    for (;;) {
+      while (q < end_ && *q != '"' && *q != '\n') ++q;
+      if (q + 1 < end_ && q[0] == '"' && q[1] == '"') {
+        q += 2;
+        continue;
+      }
+      break;
+    }
+    if (q < end_ && *q == '"' && q > p + 1) {
+      finishSpan(tok, IDENTIFIER, kDefaultChannel, q + 1);
+      // The name is what stands between the quotes.
+      tok.start += 1;
+      tok.stop -= 1;
+      tok.byteStart += 1;
+      tok.byteLength -= 2;
+      return true;
+    }
+  }
+  // One character (a whole UTF-8 sequence) no token has.
+  return finishSpan(tok, kLenientOther, kDefaultChannel, p + Utf8SequenceLength(p, end_));
 }
 
 std::vector<Token> LexAll(std::string_view text, std::string* errors) {

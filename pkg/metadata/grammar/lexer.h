@@ -14,6 +14,10 @@
 
 namespace grammar {
 
+/// The type of a token that only the lenient reading has: a character (or a run of them) for
+/// which the grammar has no token. Outside the vocabulary; no rule of the grammar matches it.
+inline constexpr int32_t kLenientOther = kMaxTokenType + 1;
+
 /// Receives one recognition error: position of the failed token's start and the message.
 using LexerErrorHandler =
     std::function<void(int32_t line, int32_t column, std::string_view message)>;
@@ -28,6 +32,16 @@ class Lexer {
 
   /// Replaces the error destination (the string of the constructor included).
   void SetErrorHandler(LexerErrorHandler handler);
+
+  /// The lenient reading: every character becomes part of a token and nothing is reported.
+  /// Double-quoted names ("Date", "a""b") become IDENTIFIER tokens whose text is the name
+  /// between the quotes (a doubled quote left as written); names may hold $ and # and
+  /// template parts ({x}, ${x}, {{ x }}) and keep them as written; any other character no
+  /// token matches, or a quote that opens no string, is a kLenientOther token of its own; a
+  /// CR without LF is white space; a "--" comment ends with its own line (the strict reading
+  /// takes the next line too when the dashes end theirs) or with the text. Otherwise text that
+  /// the strict reading lexes without an error gives the same tokens either way.
+  void SetLenient(bool lenient) { lenient_ = lenient; }
 
   /// The next token of either channel; after the last one the end-of-input token, forever.
   /// Recognition errors met on the way are reported before this returns.
@@ -49,6 +63,8 @@ class Lexer {
   bool lexToken(Token& tok);
   bool lexSlow(Token& tok);
   bool lexString(Token& tok);
+  bool lexLenient(Token& tok);
+  bool lexLenientName(Token& tok);
   bool finish(Token& tok, int32_t type, int32_t channel, const char* end);
   bool finishSpan(Token& tok, int32_t type, int32_t channel, const char* end);
   void advanceTo(const char* end);
@@ -71,6 +87,7 @@ class Lexer {
   const char* noCommentCloseFrom_;
   std::string* errors_ = nullptr;
   LexerErrorHandler handler_;
+  bool lenient_ = false;
 };
 
 /// Every token of `text` up to and including the end-of-input token, in one go; errors are

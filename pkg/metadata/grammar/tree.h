@@ -77,6 +77,14 @@ class Tree {
     add(node);
   }
   void AddError(int32_t token);
+  /// How many rules are open.
+  size_t OpenDepth() const { return open_.size(); }
+  /// Takes back what was built since the tree had `nodes` nodes and `openDepth` open rules: a
+  /// parser that tries one reading and falls back to another.
+  void DropFrom(int32_t nodes, size_t openDepth) {
+    nodes_.resize(static_cast<size_t>(nodes));
+    open_.resize(openDepth);
+  }
   /// A token that error recovery assumed: it has no place in the token array, so the tree keeps
   /// the token (type, line, column; start and stop -1) and its text.
   void AddConjured(const Token& token, std::string text);

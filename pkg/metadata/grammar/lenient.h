@@ -1,0 +1,55 @@
+// What the lenient reading of a script passed over: the statements it skipped by kind, the
+// CREATE TABLE statements it could not read, the annotations it dropped because the table they
+// follow was not recorded, and the annotations it could not read (the user's own text: those fail
+// the run).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pkg/metadata/grammar/token.h"
+
+namespace grammar {
+
+struct LenientReport {
+  /// Statements of one kind ("DROP", "CREATE VIEW", "BTEQ command", ...) that were skipped.
+  struct Skipped {
+    std::string kind;
+    int64_t count = 0;
+    int32_t firstLine = 0;
+  };
+  /// A CREATE TABLE with a column list that could not be read: its name as written, the line
+  /// it starts on, and the token at which reading it failed.
+  struct Unread {
+    std::string table;
+    int32_t line = 0;
+    Token problem;
+    std::string problemText;  // the problem token's text as written ("<EOF>" at the end)
+  };
+  /// Annotations that follow a table that is not recorded, up to the next CREATE TABLE.
+  struct Dropped {
+    std::string table;
+    int64_t count = 0;
+    int32_t firstLine = 0;
+  };
+
+  std::vector<Skipped> skipped;  // in the order each kind was first met
+  std::vector<Unread> unreadTables;
+  std::vector<Dropped> droppedAnnotations;
+  /// Annotations that could not be read, with the token at which reading failed.
+  std::vector<Unread> unreadAnnotations;
+
+  /// Counts one skipped statement of `kind` that starts on `line`.
+  void Skip(const std::string& kind, int32_t line) {
+    for (Skipped& s : skipped) {
+      if (s.kind == kind) {
+        ++s.count;
+        return;
+      }
+    }
+    skipped.push_back({kind, 1, line});
+  }
+};
+
+}  // namespace grammar
