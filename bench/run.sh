@@ -3,7 +3,9 @@
 # Benchmark binaries, then for each size whole runs of the tool beside the machine's own floor
 # (cat, and a program that reads the whole file into memory and counts line ends, both from
 # ../shared/bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
-# workload, and the peer a user would otherwise pick (sqlglot) on the peer-compatible variant.
+# workload, the lenient mode (-lenient) against the default on the clean 50 MB workload and on
+# mixed warehouse scripts of 10, 50 and 100 MB (bench/gen_mixed_ddl.py), and the peer a user
+# would otherwise pick (sqlglot) on the peer-compatible variant.
 # Ends with a summary of the ratios, computed from the medians measured above.
 #
 # usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 100 200)
@@ -92,6 +94,34 @@ measure vestrel-onethread-50 3 "vestrel -file (50 MB), VESTREL_THREADS=1" "$byte
   env VESTREL_THREADS=1 "$build/vestrel" -file "$w"
 
 echo
+echo "== lenient mode: -lenient against the default on the clean 50 MB workload (same stretch),"
+echo "   then -lenient on mixed warehouse scripts (bench/gen_mixed_ddl.py --seed 1); exit 3 (some"
+echo "   CREATE TABLE could not be read) is accepted"
+mixed_sizes=(10 50 100)
+: >"$work/empty.sql"
+lenient_rc=0
+"$build/vestrel" -lenient -file "$work/empty.sql" >/dev/null 2>&1 || lenient_rc=$?
+if ((lenient_rc == 2)); then
+  echo "(this build has no -lenient option: no lenient figures)"
+else
+  w=$work/ddl-50mb.sql
+  bytes=$(stat -c %s "$w")
+  measure lenient-default-50 3 "vestrel -file (50 MB), default, beside -lenient" "$bytes" "$build/vestrel" -file "$w"
+  measure lenient-clean-50 3 "vestrel -lenient -file (50 MB)" "$bytes" "$build/vestrel" -lenient -file "$w"
+  for size in "${mixed_sizes[@]}"; do
+    w=$work/mixed-${size}mb.sql
+    if [[ ! -s $w ]]; then
+      python3 bench/gen_mixed_ddl.py --size-mb "$size" --seed 1 --out "$w.part"
+      mv "$w.part" "$w"
+    fi
+    bytes=$(stat -c %s "$w")
+    bytes_of[mixed-$size]=$bytes
+    measure "lenient-mixed-$size" 3 "vestrel -lenient -file (${size} MB mixed)" "$bytes" \
+      "$build/vestrel" -lenient -file "$w"
+  done
+fi
+
+echo
 echo "== diagnostic path alone against the fast path, in-process, on the same clean 50 MB workload"
 echo "   (one run each: ParseDiagnostic + walk + JSON, and parseTableDDLString + JSON)"
 diag_line=""
@@ -139,7 +169,10 @@ rss_ratio() {
     'BEGIN {if (r == "" || b == "") print "n/a"; else printf "%.2f", r * 1048576 / b}'
 }
 for key in "${!status[@]}"; do
-  [[ ${status[$key]} == 0 ]] || failed+=("$key (exit ${status[$key]})")
+  case $key:${status[$key]} in
+    *:0 | lenient-clean-*:3 | lenient-mixed-*:3) ;;  # 3: -lenient left out a table it could not read
+    *) failed+=("$key (exit ${status[$key]})") ;;
+  esac
 done
 
 echo
@@ -172,6 +205,21 @@ for size in "${sizes[@]}"; do
     'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.3f %10s %8.1f (%.2f)\n",
             s, b, w, w * 1e3 / (b / 1e6), n, (n > 0 ? sprintf("%.2f", w / n) : "n/a"),
             r, r * 1048576 / b}'
+done
+echo "lenient mode (-lenient):"
+row "lenient / default, wall time, clean 50 MB" \
+  "$(ratio "${wall[lenient-clean-50]:-}" "${wall[lenient-default-50]:-}")" "[<= 1.2]"
+row "peak RSS MB, default / lenient, clean 50 MB" \
+  "${rss[lenient-default-50]:-n/a} / ${rss[lenient-clean-50]:-n/a}"
+row "exit status of -lenient, clean 50 MB" "${status[lenient-clean-50]:-n/a}" "[0 or 3]"
+echo "lenient growth on mixed scripts (linear when the per-MB figures stay flat):"
+printf '  %8s %12s %12s %10s %12s %10s %6s\n' size bytes "lenient s" "ms/MB" "RSS MB" "RSS/input" exit
+for size in "${mixed_sizes[@]}"; do
+  [[ -n ${wall[lenient-mixed-$size]:-} ]] || continue
+  awk -v s="$size" -v b="${bytes_of[mixed-$size]}" -v w="${wall[lenient-mixed-$size]}" \
+      -v r="${rss[lenient-mixed-$size]}" -v x="${status[lenient-mixed-$size]}" \
+    'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.1f %10.2f %6s\n",
+            s, b, w, w * 1e3 / (b / 1e6), r, r * 1048576 / b, x}'
 done
 if ((${#failed[@]})); then
   echo "FAILED runs: ${failed[*]}"
