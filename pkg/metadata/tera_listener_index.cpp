@@ -24,13 +24,13 @@ void teraListener::EnterUpi_index(grammar::Upi_indexContext) {
 }
 
 void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext node) {
-  if (parsedTable != nullptr) parsedTable->PIName = node.GetText();
+  if (parsedTable != nullptr) parsedTable->PIName = nameText(node);
 }
 
 void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
   // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
   if (ctx != StatementContext::kPrimaryIndex || parsedTable == nullptr) return;
-  const std::string_view name = node.GetText(scratch_);
+  const std::string_view name = nameText(node);
   if (parsedTable->PIIsUPI) {
     // UNIQUE comes before the column list, and the columns before the indexes.
     auto [column, findErr] = parsedTable->FindColumn(name);

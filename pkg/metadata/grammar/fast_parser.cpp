@@ -240,6 +240,7 @@ class Parser {
   bool lenientAttributes();
   bool lenientAttribute();
   bool operand();
+  bool exponentAhead();
   bool lenientTrailer();
   bool lenientIndex();
   bool lenientPartitions();
