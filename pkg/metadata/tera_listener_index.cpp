@@ -55,7 +55,8 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
   node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {
-    if (kind == grammar::NodeKind::kTerminal) parserPartitions.push_back(text);
+    // (A token whose text the lenient reading joined to the one before has none left.)
+    if (kind == grammar::NodeKind::kTerminal && !text.empty()) parserPartitions.push_back(text);
   });
   if (parsedTable == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.

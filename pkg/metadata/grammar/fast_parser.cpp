@@ -215,7 +215,8 @@ class Parser {
   bool firstOnLine(int32_t index);
   void skip();
   void eat();
-  bool eatGroup();
+  bool eatGroup(bool joinOperators = false);
+  void joinOperator();
   bool lenientProgram();
   void passedOver();
   bool statementEnds();

@@ -101,6 +101,11 @@ class Tree {
     return i < tokenBase_ ? firstToken_ : tokens_[static_cast<size_t>(i - tokenBase_)];
   }
 
+  /// The token of index `i`, to change: the lenient reading joins two tokens into one (the
+  /// first takes the text of both, the second is left with none). Only tokens the tree still
+  /// holds.
+  Token& MutableToken(int32_t i) { return tokens_[static_cast<size_t>(i - tokenBase_)]; }
+
   // Streaming: a parser that reads statement by statement appends tokens as it reads them and,
   // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
   // whole stream; the first token stays known for the root that starts with it.
