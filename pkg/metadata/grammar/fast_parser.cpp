@@ -40,8 +40,11 @@ class Parser {
   // has walked it; an exception of the walker is kept and ends the walk, never the parse. With
   // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
   // walked there.
+  // With `resume`, the parse starts there (see ResumePoint) and leaves the root's events to the
+  // caller.
   Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker,
-         WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true)
+         WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true,
+         const ResumePoint* resume = nullptr)
       : tree_(tree),
         lexer_(source),
         stream_(stream),
@@ -49,8 +52,24 @@ class Parser {
         ahead_(ahead),
         batchNodes_(batchNodes) {
     tree_.SetLeafNodes(leafNodes);
-    lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
-    ensure(0);
+    if (resume != nullptr) {
+      // The token before the statement stands first, so that a rule's last token before it
+      // (a rule that matched nothing) is found as in a parse from the start.
+      resumed_ = true;
+      resume_ = *resume;
+      lexer_.Seek(resume->first);
+      tree_.NewToken() = resume->before;
+      pos_ = seen_ = 1;
+    }
+    lexer_.SetErrorHandler([this](int32_t line, int32_t column, std::string_view) {
+      // An error the generated parser has reported already is behind it: read on.
+      if (line < resume_.reportedLine ||
+          (line == resume_.reportedLine && column < resume_.reportedColumn)) {
+        return;
+      }
+      lexFailed_ = true;
+    });
+    ensure(pos_);
   }
 
   bool Program();
@@ -63,6 +82,14 @@ class Parser {
   void lexToEnd() { fill(std::numeric_limits<int32_t>::max()); }
   /// What the walker threw, if it did.
   std::exception_ptr walkFailure() const { return walkFailure_; }
+  /// After Program gave up: the statement that holds the first error (see FastStream).
+  void errorStatement(FastStream& result) const {
+    result.errorAtStart = errorAtStart_;
+    result.errorFirst = errorFirst_;
+    result.errorBefore = errorBefore_;
+  }
+  /// The last token matched (the resume point's `before` when nothing was).
+  const Token& lastMatched() const { return tree_.token(pos_ - 1); }
 
  private:
   // ---- Tokens and tree ---------------------------------------------------------------------
@@ -111,6 +138,9 @@ class Parser {
       walker_ = nullptr;
     }
   }
+  // Gives up at the statement begun last: the statements before it are walked (handed over to
+  // the walk ahead, or walked here), and where it begins is kept for the handover.
+  bool giveUp();
   // A rule whose whole body is one token of the given type.
   bool tokenRule(Rule rule, int32_t type) {
     if (la1() != type) return false;
@@ -193,6 +223,13 @@ class Parser {
   int32_t firstError_ = kNoLexerError;
   int32_t pos_ = 0;
   int32_t seen_ = 0;  // the furthest token a choice has looked at
+  bool resumed_ = false;
+  ResumePoint resume_;
+  int32_t statementToken_ = 0;  // the first token of the statement being read
+  int32_t statementNode_ = 1;   // its first node
+  bool errorAtStart_ = false;
+  Token errorFirst_;
+  Token errorBefore_;
 };
 
 inline bool isStatementStart(int32_t t) {
@@ -214,6 +251,8 @@ void Parser::fill(int32_t i) {
   while (!eof_ && tree_.tokenEnd() <= i) {
     Token& token = tree_.NewToken();
     lexer_.NextDefault(token);
+    // A hidden token after a lexer error reported already.
+    while (!lexFailed_ && token.channel != kDefaultChannel) lexer_.NextDefault(token);
     if (lexFailed_) {
       // Whatever the parser makes of this place, looking at it means giving up. The text behind
       // the first error is not cut further.
@@ -229,11 +268,28 @@ void Parser::fill(int32_t i) {
   }
 }
 
+bool Parser::giveUp() {
+  errorAtStart_ = !resumed_ && statementToken_ == 0;
+  errorFirst_ = tree_.token(statementToken_);
+  if (statementToken_ > 0) errorBefore_ = tree_.token(statementToken_ - 1);
+  if (ahead_ != nullptr) {
+    tree_.ForgetBefore(statementNode_, 0);
+    if (tree_.size() > 1) ahead_->HandOver(tree_, statementToken_);
+  } else if (stream_) {
+    notify([&](TeradataStatementListener& walker) {
+      WalkRange(tree_, walker, 1, statementNode_);
+    });
+  }
+  return false;
+}
+
 bool Parser::Program() {
   open(Rule::Program);
-  notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
+  if (!resumed_) notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
   if (walker_ == nullptr) ahead_ = nullptr;
   do {
+    statementToken_ = pos_;
+    statementNode_ = tree_.size();
     bool ok;
     switch (la1()) {
       case KW_CREATE:
@@ -243,10 +299,12 @@ bool Parser::Program() {
       case KW_COMMENT: ok = commentStatement(); break;
       case EXTEND_START:
       case LINE_EXTEND_START: ok = extendStatement(); break;
-      default: return false;
+      default: return giveUp();
     }
-    if (!ok) return false;
+    if (!ok) return giveUp();
     if (la1() == SEMICOLON) terminal();
+    // The generated parser reports a lexer error as soon as it has looked at the token after it.
+    if (lexFailed_) return giveUp();
     // The token before the next statement stays: the root's last token may be that one.
     if (ahead_ != nullptr) {
       if (tree_.size() >= batchNodes_) ahead_->HandOver(tree_, pos_ - 1);
@@ -265,7 +323,7 @@ bool Parser::Program() {
     }
   }
   close();
-  notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
+  if (!resumed_) notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
   return true;
 }
 
@@ -1432,6 +1490,16 @@ FastParse FastParser::Parse() {
 }
 
 FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options) {
+  return parseStatements(listener, options, nullptr);
+}
+
+FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options,
+                                       const ResumePoint& resume) {
+  return parseStatements(listener, options, &resume);
+}
+
+FastStream FastParser::parseStatements(TeradataStatementListener* listener, WalkOptions options,
+                                       const ResumePoint* resume) {
   FastStream result;
   Tree tree(source_, {});
   std::unique_ptr<WalkAhead> ahead;
@@ -1440,15 +1508,20 @@ FastStream FastParser::ParseStatements(TeradataStatementListener* listener, Walk
     if (!ahead->Start()) ahead.reset();
   }
   Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1),
-                options.leafNodes);
+                options.leafNodes, resume);
+  // (A lexer error the parse has looked at makes Program give up.)
   bool parsed = parser.Program() && parser.furthest() < parser.firstError();
   // A parse given up on ends the walk too: what was handed over is walked before this returns.
   result.walkFailure = parser.walkFailure();
   if (ahead && !result.walkFailure) result.walkFailure = ahead->Finish();
-  if (!parsed) return result;
+  if (!parsed) {
+    parser.errorStatement(result);
+    return result;
+  }
   result.ok = true;
   result.stopToken = tree.token(parser.position());
   result.stoppedEarly = result.stopToken.type != kEOF;
+  result.lastToken = parser.lastMatched();
   return result;
 }
 
