@@ -104,6 +104,7 @@ class RegionSource final : public antlr4::TokenSource {
   // What a BufferedTokenStream's fill does for the messages: every lexer error of the rest of the
   // script is reported now, and none again.
   void ReadToEnd() {
+    if (reported_->line == kEverywhere) return;  // read to the end once already
     Lexer rest = lexer_;
     while (rest.Next().type != kEOF) {
     }
