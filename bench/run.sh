@@ -95,7 +95,7 @@ echo
 echo "== scripts with syntax errors (the fast parser and the generated one handing over at statement"
 echo "   boundaries): the 50 MB workload with one bad column list appended and with 10 errors spread"
 echo "   over it (gen_ddl --errors 10), each beside the clean run timed just before; a 10 MB script"
-echo "   where every statement has an error (each ';' at a line end made ',,;'), one run; 200 MB"
+echo "   where every statement has an error (one token too many in each), one run; 200 MB"
 echo "   with 10 errors beside the clean 200 MB run (one run each) when 200 is among the sizes."
 echo "   These runs end with status 1 (the script has errors), as they should."
 declare -A expect_status
@@ -115,7 +115,12 @@ measure vestrel-err10-50 3 "vestrel -file (50 MB), 10 errors" "$(stat -c %s "$e1
 clean10=$work/ddl-10mb.sql
 gen "$clean10" 10
 all=$work/ddl-10mb-all-errors.sql
-[[ -s $all ]] || sed 's/;\r$/,,;\r/' "$clean10" >"$all"
+# Every statement gets one token too many, which the recovery deletes and reads on: a second
+# TABLE after CREATE ... TABLE, IS after IS, STATISTICS after COLLECT STATISTICS, '=' after an
+# annotation's '='.
+[[ -s $all ]] || sed -E -e 's/^(CREATE [A-Z ]*TABLE) /\1 TABLE /' \
+  -e 's/^(COMMENT ON (TABLE|COLUMN) [^ ]+ IS) /\1 IS /' -e 's/^(COLLECT (STATISTICS|STATS))/\1 \2/' \
+  -e 's/^(--\+ *[^ =]+ *=)/\1 =/' -e 's/^(\/\*\+ *[^ =]+ *=)/\1 =/' "$clean10" >"$all"
 all_bytes=$(stat -c %s "$all")
 bytes_of[all]=$all_bytes
 expect_status[vestrel-allerr-10]=1
