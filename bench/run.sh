@@ -122,6 +122,52 @@ else
 fi
 
 echo
+echo "== scripts with syntax errors (the fast parser and the generated one handing over at statement"
+echo "   boundaries): the 50 MB workload with one bad column list appended and with 10 errors spread"
+echo "   over it (gen_ddl --errors 10), each beside the clean run timed just before; a 10 MB script"
+echo "   where every statement has an error (one token too many in each), one run; 200 MB"
+echo "   with 10 errors beside the clean 200 MB run (one run each) when 200 is among the sizes."
+echo "   These runs end with status 1 (the script has errors), as they should."
+declare -A expect_status
+w=$work/ddl-50mb.sql
+bytes=$(stat -c %s "$w")
+e1=$work/ddl-50mb-err1.sql
+[[ -s $e1 ]] || { cat "$w"; printf 'CREATE TABLE X.Y (A INTEGER,, B INTEGER);\r\n'; } >"$e1"
+e10=$work/ddl-50mb-err10.sql
+gen "$e10" 50 --errors 10
+measure vestrel-clean-50 3 "vestrel -file (50 MB), clean" "$bytes" "$build/vestrel" -file "$w"
+expect_status[vestrel-err1-50]=1
+measure vestrel-err1-50 3 "vestrel -file (50 MB), 1 error at the end" "$(stat -c %s "$e1")" \
+  "$build/vestrel" -file "$e1"
+expect_status[vestrel-err10-50]=1
+measure vestrel-err10-50 3 "vestrel -file (50 MB), 10 errors" "$(stat -c %s "$e10")" \
+  "$build/vestrel" -file "$e10"
+clean10=$work/ddl-10mb.sql
+gen "$clean10" 10
+all=$work/ddl-10mb-all-errors.sql
+# Every statement gets one token too many, which the recovery deletes and reads on: a second
+# TABLE after CREATE ... TABLE, IS after IS, STATISTICS after COLLECT STATISTICS, '=' after an
+# annotation's '='.
+[[ -s $all ]] || sed -E -e 's/^(CREATE [A-Z ]*TABLE) /\1 TABLE /' \
+  -e 's/^(COMMENT ON (TABLE|COLUMN) [^ ]+ IS) /\1 IS /' -e 's/^(COLLECT (STATISTICS|STATS))/\1 \2/' \
+  -e 's/^(--\+ *[^ =]+ *=)/\1 =/' -e 's/^(\/\*\+ *[^ =]+ *=)/\1 =/' "$clean10" >"$all"
+all_bytes=$(stat -c %s "$all")
+bytes_of[all]=$all_bytes
+expect_status[vestrel-allerr-10]=1
+measure vestrel-allerr-10 1 "vestrel -file (10 MB), every statement in error" "$all_bytes" \
+  "$build/vestrel" -file "$all"
+if [[ " ${sizes[*]} " == *" 200 "* ]]; then
+  w200=$work/ddl-200mb.sql
+  e200=$work/ddl-200mb-err10.sql
+  gen "$e200" 200 --errors 10
+  measure vestrel-clean-200 1 "vestrel -file (200 MB), clean" "$(stat -c %s "$w200")" \
+    "$build/vestrel" -file "$w200"
+  expect_status[vestrel-err10-200]=1
+  measure vestrel-err10-200 1 "vestrel -file (200 MB), 10 errors" "$(stat -c %s "$e200")" \
+    "$build/vestrel" -file "$e200"
+fi
+
+echo
 echo "== diagnostic path alone against the fast path, in-process, on the same clean 50 MB workload"
 echo "   (one run each: ParseDiagnostic + walk + JSON, and parseTableDDLString + JSON)"
 diag_line=""
@@ -170,8 +216,8 @@ rss_ratio() {
 }
 for key in "${!status[@]}"; do
   case $key:${status[$key]} in
-    *:0 | lenient-clean-*:3 | lenient-mixed-*:3) ;;  # 3: -lenient left out a table it could not read
-    *) failed+=("$key (exit ${status[$key]})") ;;
+    lenient-clean-*:3 | lenient-mixed-*:3) ;;  # 3: -lenient left out a table it could not read
+    *) [[ ${status[$key]} == "${expect_status[$key]:-0}" ]] || failed+=("$key (exit ${status[$key]})") ;;
   esac
 done
 
@@ -194,6 +240,26 @@ row "heap warmer off / default, wall time" \
   "$(ratio "${wall[vestrel-nowarmer-50]:-}" "${wall[vestrel-default-50]:-}")"
 row "one thread / default, wall time" \
   "$(ratio "${wall[vestrel-onethread-50]:-}" "${wall[vestrel-default-50]:-}")"
+echo "scripts with syntax errors:"
+row "50 MB, 1 error / clean, wall time" "$(ratio "${wall[vestrel-err1-50]:-}" "${wall[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 1 error / clean, peak RSS" "$(ratio "${rss[vestrel-err1-50]:-}" "${rss[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 10 errors / clean, wall time" "$(ratio "${wall[vestrel-err10-50]:-}" "${wall[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 10 errors / clean, peak RSS" "$(ratio "${rss[vestrel-err10-50]:-}" "${rss[vestrel-clean-50]:-}")" "[<= 2]"
+# The diagnostic path's speed (MB/s, in-process, clean 50 MB) is what every script with an error
+# ran at before the handover: a script where every statement has an error must not be slower.
+diag_mbs="" all_mbs=""
+if [[ -n $diag_s && -n ${bytes_of[50]:-} ]]; then
+  diag_mbs=$(awk -v b="${bytes_of[50]}" -v s="$diag_s" 'BEGIN {printf "%.3f", b / 1e6 / s}')
+fi
+if [[ -n ${wall[vestrel-allerr-10]:-} ]]; then
+  all_mbs=$(awk -v b="$all_bytes" -v s="${wall[vestrel-allerr-10]}" 'BEGIN {printf "%.3f", b / 1e6 / s}')
+fi
+row "all in error, MB/s / diagnostic path MB/s" "$(ratio "$all_mbs" "$diag_mbs")" "[>= 1]"
+row "all in error, peak RSS / input" \
+  "$(awk -v r="${rss[vestrel-allerr-10]:-}" -v b="$all_bytes" 'BEGIN {if (r == "") print "n/a"; else printf "%.2f", r * 1048576 / b}')" \
+  "[<= 89, the diagnostic path's]"
+row "200 MB, 10 errors / clean, peak RSS" "$(ratio "${rss[vestrel-err10-200]:-}" "${rss[vestrel-clean-200]:-}")" "[same class: <= 2]"
+row "200 MB, 10 errors / clean, wall time" "$(ratio "${wall[vestrel-err10-200]:-}" "${wall[vestrel-clean-200]:-}")"
 echo "200 MB:"
 row "peak RSS / input" "$(rss_ratio 200)" "[<= 4]"
 echo "growth (linear when the per-MB figures stay flat):"

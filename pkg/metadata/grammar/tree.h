@@ -113,6 +113,12 @@ class Tree {
   Token& NewToken() { return tokens_.emplace_back(); }
   /// One past the index of the last token appended.
   int32_t tokenEnd() const { return tokenBase_ + static_cast<int32_t>(tokens_.size()); }
+  /// For a tree over a stretch of the stream: the token array given holds the tokens from stream
+  /// index `base` on; an index below it gives `before` (as a streamed tree gives its first).
+  void SetTokenBase(int32_t base, const Token& before) {
+    tokenBase_ = base;
+    firstToken_ = before;
+  }
   /// Keeps the first `keepNodes` nodes and the tokens from `firstKeptToken` on.
   void ForgetBefore(int32_t keepNodes, int32_t firstKeptToken);
   /// Gives `to` this tree as it is (whatever `to` held is dropped, its storage reused here) and
