@@ -62,7 +62,7 @@ ASAN_BUILD := build-asan
 TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz
+FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz
 # The threaded parts: WarnIfSlow (debug_test), the parse run and its large stack
 # (parse_run_test), StringMap, the shared record texts (text_test), the JSON output (table_test),
 # the walk ahead (fast_parser_test), records made in shared chunks (chunk_test), thread starting

@@ -3,7 +3,9 @@
 # Benchmark binaries, then for each size whole runs of the tool beside the machine's own floor
 # (cat, and a program that reads the whole file into memory and counts line ends, both from
 # ../shared/bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
-# workload, and the peer a user would otherwise pick (sqlglot) on the peer-compatible variant.
+# workload, the lenient mode (-lenient) against the default on the clean 50 MB workload and on
+# mixed warehouse scripts of 10, 50 and 100 MB (bench/gen_mixed_ddl.py), and the peer a user
+# would otherwise pick (sqlglot) on the peer-compatible variant.
 # Ends with a summary of the ratios, computed from the medians measured above.
 #
 # usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 100 200)
@@ -92,6 +94,80 @@ measure vestrel-onethread-50 3 "vestrel -file (50 MB), VESTREL_THREADS=1" "$byte
   env VESTREL_THREADS=1 "$build/vestrel" -file "$w"
 
 echo
+echo "== lenient mode: -lenient against the default on the clean 50 MB workload (same stretch),"
+echo "   then -lenient on mixed warehouse scripts (bench/gen_mixed_ddl.py --seed 1); exit 3 (some"
+echo "   CREATE TABLE could not be read) is accepted"
+mixed_sizes=(10 50 100)
+: >"$work/empty.sql"
+lenient_rc=0
+"$build/vestrel" -lenient -file "$work/empty.sql" >/dev/null 2>&1 || lenient_rc=$?
+if ((lenient_rc == 2)); then
+  echo "(this build has no -lenient option: no lenient figures)"
+else
+  w=$work/ddl-50mb.sql
+  bytes=$(stat -c %s "$w")
+  measure lenient-default-50 3 "vestrel -file (50 MB), default, beside -lenient" "$bytes" "$build/vestrel" -file "$w"
+  measure lenient-clean-50 3 "vestrel -lenient -file (50 MB)" "$bytes" "$build/vestrel" -lenient -file "$w"
+  for size in "${mixed_sizes[@]}"; do
+    w=$work/mixed-${size}mb.sql
+    if [[ ! -s $w ]]; then
+      python3 bench/gen_mixed_ddl.py --size-mb "$size" --seed 1 --out "$w.part"
+      mv "$w.part" "$w"
+    fi
+    bytes=$(stat -c %s "$w")
+    bytes_of[mixed-$size]=$bytes
+    measure "lenient-mixed-$size" 3 "vestrel -lenient -file (${size} MB mixed)" "$bytes" \
+      "$build/vestrel" -lenient -file "$w"
+  done
+fi
+
+echo
+echo "== scripts with syntax errors (the fast parser and the generated one handing over at statement"
+echo "   boundaries): the 50 MB workload with one bad column list appended and with 10 errors spread"
+echo "   over it (gen_ddl --errors 10), each beside the clean run timed just before; a 10 MB script"
+echo "   where every statement has an error (one token too many in each), one run; 200 MB"
+echo "   with 10 errors beside the clean 200 MB run (one run each) when 200 is among the sizes."
+echo "   These runs end with status 1 (the script has errors), as they should."
+declare -A expect_status
+w=$work/ddl-50mb.sql
+bytes=$(stat -c %s "$w")
+e1=$work/ddl-50mb-err1.sql
+[[ -s $e1 ]] || { cat "$w"; printf 'CREATE TABLE X.Y (A INTEGER,, B INTEGER);\r\n'; } >"$e1"
+e10=$work/ddl-50mb-err10.sql
+gen "$e10" 50 --errors 10
+measure vestrel-clean-50 3 "vestrel -file (50 MB), clean" "$bytes" "$build/vestrel" -file "$w"
+expect_status[vestrel-err1-50]=1
+measure vestrel-err1-50 3 "vestrel -file (50 MB), 1 error at the end" "$(stat -c %s "$e1")" \
+  "$build/vestrel" -file "$e1"
+expect_status[vestrel-err10-50]=1
+measure vestrel-err10-50 3 "vestrel -file (50 MB), 10 errors" "$(stat -c %s "$e10")" \
+  "$build/vestrel" -file "$e10"
+clean10=$work/ddl-10mb.sql
+gen "$clean10" 10
+all=$work/ddl-10mb-all-errors.sql
+# Every statement gets one token too many, which the recovery deletes and reads on: a second
+# TABLE after CREATE ... TABLE, IS after IS, STATISTICS after COLLECT STATISTICS, '=' after an
+# annotation's '='.
+[[ -s $all ]] || sed -E -e 's/^(CREATE [A-Z ]*TABLE) /\1 TABLE /' \
+  -e 's/^(COMMENT ON (TABLE|COLUMN) [^ ]+ IS) /\1 IS /' -e 's/^(COLLECT (STATISTICS|STATS))/\1 \2/' \
+  -e 's/^(--\+ *[^ =]+ *=)/\1 =/' -e 's/^(\/\*\+ *[^ =]+ *=)/\1 =/' "$clean10" >"$all"
+all_bytes=$(stat -c %s "$all")
+bytes_of[all]=$all_bytes
+expect_status[vestrel-allerr-10]=1
+measure vestrel-allerr-10 1 "vestrel -file (10 MB), every statement in error" "$all_bytes" \
+  "$build/vestrel" -file "$all"
+if [[ " ${sizes[*]} " == *" 200 "* ]]; then
+  w200=$work/ddl-200mb.sql
+  e200=$work/ddl-200mb-err10.sql
+  gen "$e200" 200 --errors 10
+  measure vestrel-clean-200 1 "vestrel -file (200 MB), clean" "$(stat -c %s "$w200")" \
+    "$build/vestrel" -file "$w200"
+  expect_status[vestrel-err10-200]=1
+  measure vestrel-err10-200 1 "vestrel -file (200 MB), 10 errors" "$(stat -c %s "$e200")" \
+    "$build/vestrel" -file "$e200"
+fi
+
+echo
 echo "== diagnostic path alone against the fast path, in-process, on the same clean 50 MB workload"
 echo "   (one run each: ParseDiagnostic + walk + JSON, and parseTableDDLString + JSON)"
 diag_line=""
@@ -139,7 +215,10 @@ rss_ratio() {
     'BEGIN {if (r == "" || b == "") print "n/a"; else printf "%.2f", r * 1048576 / b}'
 }
 for key in "${!status[@]}"; do
-  [[ ${status[$key]} == 0 ]] || failed+=("$key (exit ${status[$key]})")
+  case $key:${status[$key]} in
+    lenient-clean-*:3 | lenient-mixed-*:3) ;;  # 3: -lenient left out a table it could not read
+    *) [[ ${status[$key]} == "${expect_status[$key]:-0}" ]] || failed+=("$key (exit ${status[$key]})") ;;
+  esac
 done
 
 echo
@@ -161,6 +240,26 @@ row "heap warmer off / default, wall time" \
   "$(ratio "${wall[vestrel-nowarmer-50]:-}" "${wall[vestrel-default-50]:-}")"
 row "one thread / default, wall time" \
   "$(ratio "${wall[vestrel-onethread-50]:-}" "${wall[vestrel-default-50]:-}")"
+echo "scripts with syntax errors:"
+row "50 MB, 1 error / clean, wall time" "$(ratio "${wall[vestrel-err1-50]:-}" "${wall[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 1 error / clean, peak RSS" "$(ratio "${rss[vestrel-err1-50]:-}" "${rss[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 10 errors / clean, wall time" "$(ratio "${wall[vestrel-err10-50]:-}" "${wall[vestrel-clean-50]:-}")" "[<= 2]"
+row "50 MB, 10 errors / clean, peak RSS" "$(ratio "${rss[vestrel-err10-50]:-}" "${rss[vestrel-clean-50]:-}")" "[<= 2]"
+# The diagnostic path's speed (MB/s, in-process, clean 50 MB) is what every script with an error
+# ran at before the handover: a script where every statement has an error must not be slower.
+diag_mbs="" all_mbs=""
+if [[ -n $diag_s && -n ${bytes_of[50]:-} ]]; then
+  diag_mbs=$(awk -v b="${bytes_of[50]}" -v s="$diag_s" 'BEGIN {printf "%.3f", b / 1e6 / s}')
+fi
+if [[ -n ${wall[vestrel-allerr-10]:-} ]]; then
+  all_mbs=$(awk -v b="$all_bytes" -v s="${wall[vestrel-allerr-10]}" 'BEGIN {printf "%.3f", b / 1e6 / s}')
+fi
+row "all in error, MB/s / diagnostic path MB/s" "$(ratio "$all_mbs" "$diag_mbs")" "[>= 1]"
+row "all in error, peak RSS / input" \
+  "$(awk -v r="${rss[vestrel-allerr-10]:-}" -v b="$all_bytes" 'BEGIN {if (r == "") print "n/a"; else printf "%.2f", r * 1048576 / b}')" \
+  "[<= 89, the diagnostic path's]"
+row "200 MB, 10 errors / clean, peak RSS" "$(ratio "${rss[vestrel-err10-200]:-}" "${rss[vestrel-clean-200]:-}")" "[same class: <= 2]"
+row "200 MB, 10 errors / clean, wall time" "$(ratio "${wall[vestrel-err10-200]:-}" "${wall[vestrel-clean-200]:-}")"
 echo "200 MB:"
 row "peak RSS / input" "$(rss_ratio 200)" "[<= 4]"
 echo "growth (linear when the per-MB figures stay flat):"
@@ -172,6 +271,21 @@ for size in "${sizes[@]}"; do
     'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.3f %10s %8.1f (%.2f)\n",
             s, b, w, w * 1e3 / (b / 1e6), n, (n > 0 ? sprintf("%.2f", w / n) : "n/a"),
             r, r * 1048576 / b}'
+done
+echo "lenient mode (-lenient):"
+row "lenient / default, wall time, clean 50 MB" \
+  "$(ratio "${wall[lenient-clean-50]:-}" "${wall[lenient-default-50]:-}")" "[<= 1.2]"
+row "peak RSS MB, default / lenient, clean 50 MB" \
+  "${rss[lenient-default-50]:-n/a} / ${rss[lenient-clean-50]:-n/a}"
+row "exit status of -lenient, clean 50 MB" "${status[lenient-clean-50]:-n/a}" "[0 or 3]"
+echo "lenient growth on mixed scripts (linear when the per-MB figures stay flat):"
+printf '  %8s %12s %12s %10s %12s %10s %6s\n' size bytes "lenient s" "ms/MB" "RSS MB" "RSS/input" exit
+for size in "${mixed_sizes[@]}"; do
+  [[ -n ${wall[lenient-mixed-$size]:-} ]] || continue
+  awk -v s="$size" -v b="${bytes_of[mixed-$size]}" -v w="${wall[lenient-mixed-$size]}" \
+      -v r="${rss[lenient-mixed-$size]}" -v x="${status[lenient-mixed-$size]}" \
+    'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.1f %10.2f %6s\n",
+            s, b, w, w * 1e3 / (b / 1e6), r, r * 1048576 / b, x}'
 done
 if ((${#failed[@]})); then
   echo "FAILED runs: ${failed[*]}"

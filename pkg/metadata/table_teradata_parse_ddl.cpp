@@ -12,6 +12,7 @@
 #include "pkg/machine/threads.h"
 #include "pkg/metadata/grammar/diagnostic.h"
 #include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/handover.h"
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/walk.h"
 #include "pkg/metadata/tera_listener.h"
@@ -182,14 +183,14 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   // recurses per nested bracket and runs with a stack of its own, sized for the deepest nesting
   // it accepts. Running out of memory is no failure of the script: it ends the run.
   std::optional<grammar::DiagnosticParse> parsed;
+  std::optional<grammar::HandoverParse> handed;
   grammar::FastStream fast;
   std::optional<grammar::LenientReport> lenient;
   if (parseOptions.lenient) lenient.emplace();
   bool fastEnded = false;
   try {
     // The fast parser reads every script without syntax errors, walking each statement as soon
-    // as it is read. At its first problem it gives up: the walk so far is undone and the
-    // diagnostic parse alone reads the script again, reports and recovers.
+    // as it is read. At its first problem it stops, after walking the statements before it.
     // The table builder reads texts and tokens only, never a rule's children: its tree needs no
     // node for each token.
     grammar::WalkOptions options;
@@ -201,18 +202,31 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
       // The listener failed in a script that parses: reported as any failed walk (below).
       if (fast.walkFailure) std::rethrow_exception(fast.walkFailure);
     } else {
-      listener.Reset();
+      // The generated parser reads from the statement that holds the error, the fast parser
+      // again from where the generated one is back at a statement boundary (see handover.h):
+      // the walk so far stands, and the messages, the walk and the stop are the whole-script
+      // parse's.
       const int rc = grammar::RunWithLargeStack([&] {
         machine::FailAllocationAt("diagnostic");
-        parsed.emplace(grammar::ParseDiagnostic(ddl));
+        handed.emplace(grammar::ParseFromFirstError(ddl, fast, &listener, options));
       });
-      if (rc != 0) return ombrix::Errorf(kNoWorker, std::strerror(rc));
-      if (parsed->failure) {
-        listener.addError(ombrix::Annotate(parsed->failure, kAntlrPanic));
-      } else if (parsed->refusal) {
-        listener.addError(parsed->refusal);
-      } else {
-        grammar::Walk(parsed->tree, listener);
+      if (rc != 0) {
+        listener.Reset();
+        return ombrix::Errorf(kNoWorker, std::strerror(rc));
+      }
+      parsed.emplace(ddl);
+      parsed->messages = std::move(handed->messages);
+      parsed->stoppedEarly = handed->stoppedEarly;
+      parsed->stopToken = handed->stopToken;
+      parsed->stopDisplay = std::move(handed->stopDisplay);
+      if (handed->failure) {
+        listener.Reset();
+        listener.addError(ombrix::Annotate(handed->failure, kAntlrPanic));
+      } else if (handed->refusal) {
+        listener.Reset();
+        listener.addError(handed->refusal);
+      } else if (handed->walkFailure) {
+        std::rethrow_exception(handed->walkFailure);
       }
     }
   } catch (const std::bad_alloc&) {

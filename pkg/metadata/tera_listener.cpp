@@ -42,6 +42,17 @@ teraListener::teraListener(std::string scriptName, Text scriptText)
   parsedColumn = pendingColumn.get();
 }
 
+std::string_view teraListener::nameText(const grammar::Context& node) {
+  const std::string_view text = node.GetText(scratch_);
+  if (text.find("\"\"") == std::string_view::npos) return text;
+  nameScratch_.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    nameScratch_ += text[i];
+    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+  }
+  return nameScratch_;
+}
+
 void teraListener::Reset() {
   Text text = std::move(script);
   *this = teraListener(filename, std::move(text));
@@ -121,10 +132,10 @@ bool namesCreatedTable(grammar::Context name) {
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
   if (ctx == StatementContext::kCreate) {
     if (namesCreatedTable(node) && parsedTable != nullptr) {
-      parsedTable->Database = texts_.Get(node.GetText(scratch_));
+      parsedTable->Database = texts_.Get(nameText(node));
     }
   } else if (ctx == StatementContext::kDatabase) {
-    defaultDatabase = node.GetText();
+    defaultDatabase = nameText(node);
   } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment ||
              ctx == StatementContext::kCollectStats) {
     // The database of a commented or analysed table is not used.
@@ -135,9 +146,9 @@ void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
 
 void teraListener::EnterTable_name(grammar::Table_nameContext node) {
   if (ctx == StatementContext::kCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Name = node.GetText();
+    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Name = nameText(node);
   } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment) {
-    commentedTable = node.GetText();
+    commentedTable = nameText(node);
   } else if (ctx == StatementContext::kCollectStats) {
     // Statistics leave no trace in the records.
   } else {

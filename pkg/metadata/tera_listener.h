@@ -203,6 +203,10 @@ class teraListener : public grammar::ListenerOf<teraListener> {
   TextPool texts_;
   /// Room for node texts that are not one stretch of the script.
   std::string scratch_;
+  std::string nameScratch_;
+  /// The text of a name node. A double-quoted name (read leniently) stands without its quotes,
+  /// and a doubled quote inside it for one.
+  std::string_view nameText(const grammar::Context& node);
   /// A type as written -> its DataType and DataTypeBase, for the few types a script repeats on
   /// most of its lines; by hash, one entry per slot.
   struct TypeTexts {

@@ -102,11 +102,11 @@ void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
 
 void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
   if (ctx == StatementContext::kColumnComment) {
-    commentedColumn = node.GetText();
+    commentedColumn = nameText(node);
   } else if (ctx == StatementContext::kIndexPartition) {
     // A column of the partition clause; its tokens are taken when the clause ends.
   } else if (ctx == StatementContext::kCreate) {
-    parsedColumn->Name = texts_.Get(node.GetText(scratch_));
+    parsedColumn->Name = texts_.Get(nameText(node));
   } else {
     addError(wrongContext(kErrCtxColumnName));
   }
@@ -234,11 +234,11 @@ void teraListener::EnterCompression_val(grammar::Compression_valContext node) {
 }
 
 void teraListener::EnterPeriod_from(grammar::Period_fromContext node) {
-  parsedColumn->DerivedFrom = texts_.Get(node.GetText(scratch_));
+  parsedColumn->DerivedFrom = texts_.Get(nameText(node));
 }
 
 void teraListener::EnterPeriod_to(grammar::Period_toContext node) {
-  parsedColumn->DerivedTo = texts_.Get(node.GetText(scratch_));
+  parsedColumn->DerivedTo = texts_.Get(nameText(node));
 }
 
 void teraListener::EnterDerived_transactiontime(grammar::Derived_transactiontimeContext) {

@@ -24,13 +24,13 @@ void teraListener::EnterUpi_index(grammar::Upi_indexContext) {
 }
 
 void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext node) {
-  if (parsedTable != nullptr) parsedTable->PIName = node.GetText();
+  if (parsedTable != nullptr) parsedTable->PIName = nameText(node);
 }
 
 void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
   // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
   if (ctx != StatementContext::kPrimaryIndex || parsedTable == nullptr) return;
-  const std::string_view name = node.GetText(scratch_);
+  const std::string_view name = nameText(node);
   if (parsedTable->PIIsUPI) {
     // UNIQUE comes before the column list, and the columns before the indexes.
     auto [column, findErr] = parsedTable->FindColumn(name);
@@ -55,7 +55,8 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
   node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {
-    if (kind == grammar::NodeKind::kTerminal) parserPartitions.push_back(text);
+    // (A token whose text the lenient reading joined to the one before has none left.)
+    if (kind == grammar::NodeKind::kTerminal && !text.empty()) parserPartitions.push_back(text);
   });
   if (parsedTable == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.

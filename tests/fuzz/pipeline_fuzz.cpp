@@ -16,8 +16,10 @@
 #include "pkg/codepage/codepage.h"
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
+#include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "pkg/metadata/tera_listener.h"
 
 namespace {
 
@@ -212,9 +214,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = fsutils::normalizeLineEnds(std::move(decoded));
   if (!onlyCrLf(text)) fail("a line end is not CR LF after loading", label, raw);
 
+  // The lenient read of the same text ends the same two ways; where the default read takes the
+  // script whole, it gives the same tables and the same problems.
+  metadata::TableList lenientTables;
+  metadata::teraListener listener("fuzz.sql");
+  metadata::ParseOptions lenient;
+  lenient.lenient = true;
+  const ombrix::Error lenientErr =
+      metadata::parseTableDDLString(text, listener, lenientTables, lenient);
+  if (lenientErr && lenientErr.Text().empty())
+    fail("the lenient read failed with an empty error text", "", raw);
+  std::string lenientJson;
+  if (!lenientErr) {
+    metadata::StreamTablesJSON(lenientTables,
+                               [&](std::string_view piece) { lenientJson.append(piece); });
+    if (std::string why = checkJsonArray(lenientJson); !why.empty()) {
+      fail("bad JSON from the lenient read", why + "\n" + lenientJson, raw);
+    }
+  }
+  const grammar::FastParse whole = grammar::FastParser(text).Parse();
+  const bool readWhole = whole.ok && !whole.stoppedEarly;
+
   metadata::TableList tables;
   if (ombrix::Error err = metadata::parseTableDDLString(text, "fuzz.sql", tables)) {
     if (err.Text().empty()) fail("the parse failed with an empty error text", "", raw);
+    if (readWhole && (!lenientErr || lenientErr.Text() != err.Text())) {
+      fail("the lenient read reports otherwise", err.Text(), raw);
+    }
     return 0;
   }
 
@@ -222,5 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   metadata::StreamTablesJSON(tables, [&](std::string_view piece) { json.append(piece); });
   if (std::string why = checkJsonArray(json); !why.empty()) fail("bad JSON", why + "\n" + json, raw);
   if (json != metadata::TablesJSON(tables)) fail("streamed and whole JSON differ", json, raw);
+  if (readWhole && json != lenientJson)
+    fail("the lenient read gives other tables", lenientJson, raw);
   return 0;
 }

@@ -18,7 +18,7 @@ mode=${3:-fresh}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 shared="$root/../shared"
-targets=(lexer_fuzz pipeline_fuzz fast_parser_fuzz)
+targets=(lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}

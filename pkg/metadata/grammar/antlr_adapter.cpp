@@ -77,8 +77,10 @@ std::vector<Token> ConvertTokens(const std::vector<antlr4::Token*>& tokens,
 }
 
 Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source,
-                 std::vector<Token> tokens) {
+                 std::vector<Token> tokens, int32_t tokenBase) {
+  const Token first = tokenBase > 0 && !tokens.empty() ? tokens.front() : Token();
   Tree tree(source, std::move(tokens));
+  if (tokenBase > 0) tree.SetTokenBase(tokenBase, first);
   CodePointCursor cursor(source);
 
   // Adds one node; returns the rule context when the node has children to visit.

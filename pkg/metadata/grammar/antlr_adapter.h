@@ -25,8 +25,9 @@ std::vector<Token> ConvertTokens(const std::vector<antlr4::Token*>& tokens,
                                  std::string_view source);
 
 /// The tree for `root`, built without recursion. `tokens` must hold every token the parse tree
-/// refers to at its stream index (as ConvertTokens gives them, or the hand-written lexer's own).
+/// refers to at its stream index (as ConvertTokens gives them, or the hand-written lexer's own),
+/// less `tokenBase`: a tree over a stretch of the stream holds the tokens from that index on.
 Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source,
-                 std::vector<Token> tokens);
+                 std::vector<Token> tokens, int32_t tokenBase = 0);
 
 }  // namespace grammar

@@ -9,6 +9,7 @@
 #include "TeradataStatementParser.h"
 #include "antlr4-runtime.h"
 #include "pkg/metadata/grammar/antlr_adapter.h"
+#include "pkg/metadata/grammar/diagnostic_internal.h"
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 
@@ -59,66 +60,6 @@ class LexerTokenSource final : public antlr4::TokenSource {
   std::vector<Token> tokens_;
 };
 
-// Writes each parser report as the console error listener would, into the same text as the
-// lexer's reports.
-class CollectingErrorListener final : public antlr4::BaseErrorListener {
- public:
-  explicit CollectingErrorListener(std::string* messages) : messages_(messages) {}
-
-  void syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line, size_t column,
-                   const std::string& message, std::exception_ptr) override {
-    *messages_ += "line ";
-    *messages_ += std::to_string(line);
-    *messages_ += ':';
-    *messages_ += std::to_string(column);
-    *messages_ += ' ';
-    *messages_ += message;
-    *messages_ += '\n';
-  }
-
- private:
-  std::string* messages_;
-};
-
-// The runtime's default strategy, with two reports brought in line with the messages users
-// know: the input of a "no viable alternative" report is taken after the token stream has been
-// read to its end (so every lexer report of the rest of the script comes first), and a token
-// that recovery assumes missing is written with its literal name.
-class DiagnosticErrorStrategy final : public antlr4::DefaultErrorStrategy {
- protected:
-  void reportNoViableAlternative(antlr4::Parser* recognizer,
-                                 const antlr4::NoViableAltException& e) override {
-    if (auto* buffered = dynamic_cast<antlr4::BufferedTokenStream*>(recognizer->getTokenStream())) {
-      buffered->fill();
-    }
-    antlr4::DefaultErrorStrategy::reportNoViableAlternative(recognizer, e);
-  }
-
-  antlr4::Token* getMissingSymbol(antlr4::Parser* recognizer) override {
-    antlr4::Token* current = recognizer->getCurrentToken();
-    antlr4::misc::IntervalSet expecting = getExpectedTokens(recognizer);
-    ssize_t expected = expecting.getMinElement();
-    std::string text;
-    if (expected == -1) {
-      text = "<missing EOF>";
-    } else {
-      text = "<missing ";
-      text += LiteralName(static_cast<int32_t>(expected));
-      text += '>';
-    }
-    antlr4::Token* lookback = recognizer->getTokenStream()->LT(-1);
-    if (current->getType() == antlr4::Token::EOF && lookback != nullptr) current = lookback;
-    conjured_.push_back(recognizer->getTokenFactory()->create(
-        {current->getTokenSource(), nullptr}, static_cast<size_t>(expected), text,
-        antlr4::Token::DEFAULT_CHANNEL, INVALID_INDEX, INVALID_INDEX, current->getLine(),
-        current->getCharPositionInLine()));
-    return conjured_.back().get();
-  }
-
- private:
-  std::vector<std::unique_ptr<antlr4::CommonToken>> conjured_;
-};
-
 std::string failureText(std::exception_ptr failure) {
   try {
     std::rethrow_exception(std::move(failure));
@@ -130,6 +71,57 @@ std::string failureText(std::exception_ptr failure) {
 }
 
 }  // namespace
+
+void CollectingErrorListener::syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line,
+                                          size_t column, const std::string& message,
+                                          std::exception_ptr) {
+  *messages_ += "line ";
+  *messages_ += std::to_string(line);
+  *messages_ += ':';
+  *messages_ += std::to_string(column);
+  *messages_ += ' ';
+  *messages_ += message;
+  *messages_ += '\n';
+}
+
+void DiagnosticErrorStrategy::readToEnd(antlr4::Parser* recognizer) {
+  if (auto* buffered = dynamic_cast<antlr4::BufferedTokenStream*>(recognizer->getTokenStream())) {
+    buffered->fill();
+  }
+}
+
+void DiagnosticErrorStrategy::reportNoViableAlternative(antlr4::Parser* recognizer,
+                                                        const antlr4::NoViableAltException& e) {
+  readToEnd(recognizer);
+  antlr4::DefaultErrorStrategy::reportNoViableAlternative(recognizer, e);
+}
+
+antlr4::Token* DiagnosticErrorStrategy::getMissingSymbol(antlr4::Parser* recognizer) {
+  antlr4::Token* current = recognizer->getCurrentToken();
+  antlr4::misc::IntervalSet expecting = getExpectedTokens(recognizer);
+  ssize_t expected = expecting.getMinElement();
+  std::string text;
+  if (expected == -1) {
+    text = "<missing EOF>";
+  } else {
+    text = "<missing ";
+    text += LiteralName(static_cast<int32_t>(expected));
+    text += '>';
+  }
+  antlr4::Token* lookback = recognizer->getTokenStream()->LT(-1);
+  if (current->getType() == antlr4::Token::EOF && lookback != nullptr) current = lookback;
+  conjured_.push_back(recognizer->getTokenFactory()->create(
+      {current->getTokenSource(), nullptr}, static_cast<size_t>(expected), text,
+      antlr4::Token::DEFAULT_CHANNEL, INVALID_INDEX, INVALID_INDEX, current->getLine(),
+      current->getCharPositionInLine()));
+  return conjured_.back().get();
+}
+
+ombrix::Error NestingRefusal(std::string_view source) {
+  BracketDepth nesting = MaxBracketDepth(source, kMaxBracketDepth);
+  if (nesting.depth <= kMaxBracketDepth) return {};
+  return ombrix::Errorf(kTooDeep, kMaxBracketDepth, nesting.deepest.line, nesting.deepest.column);
+}
 
 std::string TokenDisplay(std::string_view text, int32_t type) {
   std::string shown(text);
@@ -182,12 +174,8 @@ DiagnosticParse ParseDiagnostic(std::string_view source) {
   DiagnosticParse result(source);
 
   // The parser recurses once per nested bracket; refuse what the stack cannot hold.
-  BracketDepth nesting = MaxBracketDepth(source, kMaxBracketDepth);
-  if (nesting.depth > kMaxBracketDepth) {
-    result.refusal =
-        ombrix::Errorf(kTooDeep, kMaxBracketDepth, nesting.deepest.line, nesting.deepest.column);
-    return result;
-  }
+  result.refusal = NestingRefusal(source);
+  if (result.refusal) return result;
 
   try {
     LexerTokenSource tokenSource(source, &result.messages);

@@ -42,9 +42,11 @@ class Parser {
   // has walked it; an exception of the walker is kept and ends the walk, never the parse. With
   // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
   // walked there.
+  // With `resume`, the parse starts there (see ResumePoint) and leaves the root's events to the
+  // caller.
   Parser(Tree& tree, std::string_view source, bool stream, TeradataStatementListener* walker,
          WalkAhead* ahead = nullptr, int32_t batchNodes = 0, bool leafNodes = true,
-         LenientReport* lenient = nullptr)
+         const ResumePoint* resume = nullptr, LenientReport* lenient = nullptr)
       : tree_(tree),
         lexer_(source),
         stream_(stream),
@@ -53,9 +55,25 @@ class Parser {
         batchNodes_(batchNodes),
         lenient_(lenient) {
     tree_.SetLeafNodes(leafNodes);
-    lexer_.SetErrorHandler([this](int32_t, int32_t, std::string_view) { lexFailed_ = true; });
+    if (resume != nullptr) {
+      // The token before the statement stands first, so that a rule's last token before it
+      // (a rule that matched nothing) is found as in a parse from the start.
+      resumed_ = true;
+      resume_ = *resume;
+      lexer_.Seek(resume->first);
+      tree_.NewToken() = resume->before;
+      pos_ = seen_ = 1;
+    }
+    lexer_.SetErrorHandler([this](int32_t line, int32_t column, std::string_view) {
+      // An error the generated parser has reported already is behind it: read on.
+      if (line < resume_.reportedLine ||
+          (line == resume_.reportedLine && column < resume_.reportedColumn)) {
+        return;
+      }
+      lexFailed_ = true;
+    });
     lexer_.SetLenient(lenient != nullptr);
-    ensure(0);
+    ensure(pos_);
   }
 
   bool Program() { return lenient_ != nullptr ? lenientProgram() : strictProgram(); }
@@ -68,6 +86,14 @@ class Parser {
   void lexToEnd() { fill(std::numeric_limits<int32_t>::max()); }
   /// What the walker threw, if it did.
   std::exception_ptr walkFailure() const { return walkFailure_; }
+  /// After Program gave up: the statement that holds the first error (see FastStream).
+  void errorStatement(FastStream& result) const {
+    result.errorAtStart = errorAtStart_;
+    result.errorFirst = errorFirst_;
+    result.errorBefore = errorBefore_;
+  }
+  /// The last token matched (the resume point's `before` when nothing was).
+  const Token& lastMatched() const { return tree_.token(pos_ - 1); }
 
  private:
   // ---- Tokens and tree ---------------------------------------------------------------------
@@ -116,6 +142,9 @@ class Parser {
       walker_ = nullptr;
     }
   }
+  // Gives up at the statement begun last: the statements before it are walked (handed over to
+  // the walk ahead, or walked here), and where it begins is kept for the handover.
+  bool giveUp();
   // A rule whose whole body is one token of the given type.
   bool tokenRule(Rule rule, int32_t type) {
     if (la1() != type) return false;
@@ -189,6 +218,7 @@ class Parser {
   bool strictProgram();
   bool statement(int32_t first);
   void statementRead();
+  void statementDone();
   void enterRoot();
   void leaveRoot();
 
@@ -215,7 +245,8 @@ class Parser {
   bool firstOnLine(int32_t index);
   void skip();
   void eat();
-  bool eatGroup();
+  bool eatGroup(bool joinOperators = false);
+  void joinOperator();
   bool lenientProgram();
   void passedOver();
   bool statementEnds();
@@ -240,6 +271,7 @@ class Parser {
   bool lenientAttributes();
   bool lenientAttribute();
   bool operand();
+  bool exponentAhead();
   bool lenientTrailer();
   bool lenientIndex();
   bool lenientPartitions();
@@ -258,6 +290,13 @@ class Parser {
   int32_t firstError_ = kNoLexerError;
   int32_t pos_ = 0;
   int32_t seen_ = 0;  // the furthest token a choice has looked at
+  bool resumed_ = false;
+  ResumePoint resume_;
+  int32_t statementToken_ = 0;  // the first token of the statement being read
+  int32_t statementNode_ = 1;   // its first node
+  bool errorAtStart_ = false;
+  Token errorFirst_;
+  Token errorBefore_;
   // The lenient reading: what it passed over, where its last reading failed, and the table
   // whose annotations are being dropped (empty when none).
   LenientReport* lenient_ = nullptr;
@@ -286,6 +325,8 @@ void Parser::fill(int32_t i) {
   while (!eof_ && tree_.tokenEnd() <= i) {
     Token& token = tree_.NewToken();
     lexer_.NextDefault(token);
+    // A hidden token after a lexer error reported already.
+    while (!lexFailed_ && token.channel != kDefaultChannel) lexer_.NextDefault(token);
     if (lexFailed_) {
       // Whatever the parser makes of this place, looking at it means giving up. The text behind
       // the first error is not cut further.
@@ -301,9 +342,24 @@ void Parser::fill(int32_t i) {
   }
 }
 
+bool Parser::giveUp() {
+  errorAtStart_ = !resumed_ && statementToken_ == 0;
+  errorFirst_ = tree_.token(statementToken_);
+  if (statementToken_ > 0) errorBefore_ = tree_.token(statementToken_ - 1);
+  if (ahead_ != nullptr) {
+    tree_.ForgetBefore(statementNode_, 0);
+    if (tree_.size() > 1) ahead_->HandOver(tree_, statementToken_);
+  } else if (stream_) {
+    notify([&](TeradataStatementListener& walker) {
+      WalkRange(tree_, walker, 1, statementNode_);
+    });
+  }
+  return false;
+}
+
 void Parser::enterRoot() {
   open(Rule::Program);
-  notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
+  if (!resumed_) notify([&](TeradataStatementListener& walker) { EnterNode(tree_, walker, 0); });
   if (walker_ == nullptr) ahead_ = nullptr;
 }
 
@@ -311,25 +367,18 @@ void Parser::enterRoot() {
 bool Parser::statement(int32_t first) {
   switch (first) {
     case KW_CREATE:
-    case KW_NONTEMPORAL:
-      return createStatement();
-    case KW_DATABASE:
-      return databaseStatement();
-    case KW_COLLECT:
-      return collectStatement();
-    case KW_COMMENT:
-      return commentStatement();
+    case KW_NONTEMPORAL: return createStatement();
+    case KW_DATABASE: return databaseStatement();
+    case KW_COLLECT: return collectStatement();
+    case KW_COMMENT: return commentStatement();
     case EXTEND_START:
-    case LINE_EXTEND_START:
-      return extendStatement();
-    default:
-      return false;
+    case LINE_EXTEND_START: return extendStatement();
+    default: return false;
   }
 }
 
-// After a statement: its optional ';', then the statement is walked or handed over.
-void Parser::statementRead() {
-  if (la1() == SEMICOLON) terminal();
+// A statement is read (its ';' too): it is walked, or handed over.
+void Parser::statementDone() {
   // The token before the next statement stays: the root's last token may be that one.
   if (ahead_ != nullptr) {
     if (tree_.size() >= batchNodes_) ahead_->HandOver(tree_, pos_ - 1);
@@ -337,6 +386,12 @@ void Parser::statementRead() {
     notify([&](TeradataStatementListener& walker) { WalkRange(tree_, walker, 1, tree_.size()); });
     tree_.ForgetBefore(1, pos_ - 1);
   }
+}
+
+// A statement of the lenient reading is read: its optional ';', then as statementDone.
+void Parser::statementRead() {
+  if (la1() == SEMICOLON) terminal();
+  statementDone();
 }
 
 void Parser::leaveRoot() {
@@ -348,14 +403,19 @@ void Parser::leaveRoot() {
     }
   }
   close();
-  notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
+  if (!resumed_) notify([&](TeradataStatementListener& walker) { ExitNode(tree_, walker, 0); });
 }
 
 bool Parser::strictProgram() {
   enterRoot();
   do {
-    if (!statement(la1())) return false;
-    statementRead();
+    statementToken_ = pos_;
+    statementNode_ = tree_.size();
+    if (!statement(la1())) return giveUp();
+    if (la1() == SEMICOLON) terminal();
+    // The generated parser reports a lexer error as soon as it has looked at the token after it.
+    if (lexFailed_) return giveUp();
+    statementDone();
   } while (isStatementStart(la1()));
   leaveRoot();
   return true;
@@ -1512,7 +1572,7 @@ FastParse FastParser::Parse(LenientReport* lenient) {
   // DDL makes about one node for every three or four bytes.
   tree.Reserve(cappedReservation<Node>(source_.size() / 2 + 64));
   machine::AdviseHugePages(tree.nodes().data(), tree.nodes().capacity() * sizeof(Node));
-  Parser parser(tree, source_, false, nullptr, nullptr, 0, true, lenient);
+  Parser parser(tree, source_, false, nullptr, nullptr, 0, true, nullptr, lenient);
   if (!parser.Program()) return result;
   // The generated parser's token stream holds every token up to the furthest one it looked at,
   // and reports the lexer errors met on the way; the parse looked exactly as far.
@@ -1527,6 +1587,16 @@ FastParse FastParser::Parse(LenientReport* lenient) {
 
 FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options,
                                        LenientReport* lenient) {
+  return parseStatements(listener, options, nullptr, lenient);
+}
+
+FastStream FastParser::ParseStatements(TeradataStatementListener* listener, WalkOptions options,
+                                       const ResumePoint& resume) {
+  return parseStatements(listener, options, &resume, nullptr);
+}
+
+FastStream FastParser::parseStatements(TeradataStatementListener* listener, WalkOptions options,
+                                       const ResumePoint* resume, LenientReport* lenient) {
   FastStream result;
   Tree tree(source_, {});
   std::unique_ptr<WalkAhead> ahead;
@@ -1535,15 +1605,20 @@ FastStream FastParser::ParseStatements(TeradataStatementListener* listener, Walk
     if (!ahead->Start()) ahead.reset();
   }
   Parser parser(tree, source_, true, listener, ahead.get(), std::max(options.batchNodes, 1),
-                options.leafNodes, lenient);
+                options.leafNodes, resume, lenient);
+  // (A lexer error the parse has looked at makes Program give up.)
   bool parsed = parser.Program() && parser.furthest() < parser.firstError();
   // A parse given up on ends the walk too: what was handed over is walked before this returns.
   result.walkFailure = parser.walkFailure();
   if (ahead && !result.walkFailure) result.walkFailure = ahead->Finish();
-  if (!parsed) return result;
+  if (!parsed) {
+    parser.errorStatement(result);
+    return result;
+  }
   result.ok = true;
   result.stopToken = tree.token(parser.position());
   result.stoppedEarly = result.stopToken.type != kEOF;
+  result.lastToken = parser.lastMatched();
   return result;
 }
 

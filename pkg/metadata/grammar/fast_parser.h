@@ -42,11 +42,33 @@ struct WalkOptions {
   bool leafNodes = true;
 };
 
+/// Where a statement-by-statement parse takes over from the generated parser (see handover.h):
+/// at the first token of a statement, with the token before it, and with the lexer errors before
+/// a position already reported (those are passed over, not given up on).
+struct ResumePoint {
+  Token first;  // of the default channel
+  Token before;  // the default-channel token before `first`
+  /// Lexer errors at a position (line, column) before this one were reported already.
+  int32_t reportedLine = 0;
+  int32_t reportedColumn = 0;
+};
+
 /// The outcome of a statement-by-statement parse: as FastParse, without the tree.
 struct FastStream {
   bool ok = false;
   bool stoppedEarly = false;
   Token stopToken;
+  /// When ok: the last token `program` matched (the root's last token; the resume point's
+  /// `before` when a resumed parse matched none).
+  Token lastToken;
+  /// When not ok: the statement that holds the first error. The parse stopped there; the
+  /// statements before it were walked (the root entered, when the parse began at the start),
+  /// nothing of it or after it. `errorAtStart`: it is the first statement of a parse that began
+  /// at the start of the script (its first token may be unreadable); otherwise `errorFirst` is
+  /// its first token and `errorBefore` the default-channel token before it.
+  bool errorAtStart = false;
+  Token errorFirst;
+  Token errorBefore;
   /// What the listener threw, if it did; it was called no more after that, whether or not the
   /// script parses to its end.
   std::exception_ptr walkFailure;
@@ -84,8 +106,16 @@ class FastParser {
   /// `lenient`.
   FastStream ParseStatements(TeradataStatementListener* listener, WalkOptions options = {},
                              LenientReport* lenient = nullptr);
+  /// The same from `resume` on, after the generated parser has read up to there: the root is
+  /// neither entered nor left (the caller does both), and lexer errors before the resume point's
+  /// position are passed over.
+  FastStream ParseStatements(TeradataStatementListener* listener, WalkOptions options,
+                             const ResumePoint& resume);
 
  private:
+  FastStream parseStatements(TeradataStatementListener* listener, WalkOptions options,
+                             const ResumePoint* resume, LenientReport* lenient);
+
   std::string_view source_;
 };
 

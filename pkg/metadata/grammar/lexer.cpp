@@ -539,6 +539,14 @@ Token Lexer::Next() {
   return tok;
 }
 
+void Lexer::Seek(const Token& token) {
+  p_ = text_.data() + token.byteStart;
+  cp_ = token.start;
+  line_ = token.line;
+  lineStartCp_ = token.start - token.column;
+  tokenIndex_ = token.index;
+}
+
 void Lexer::NextDefault(Token& tok) {
   const int64_t errors = errorCount_;
   do {

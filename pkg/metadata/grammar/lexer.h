@@ -49,6 +49,10 @@ class Lexer {
   /// The next token of the default channel, written straight to `tok`: the hidden ones before
   /// it are passed over. Stops at the token that follows a recognition error, of any channel.
   void NextDefault(Token& tok);
+  /// Goes on from where `token` (a token this lexer's text gives, with its positions and stream
+  /// index) begins, as if every token before it had been read: the lexer keeps no state but its
+  /// position, so the tokens from there on are those of a lexer that read the whole text.
+  void Seek(const Token& token);
 
   std::string_view text() const { return text_; }
   /// Code-point index, line and column of the next character to be read.

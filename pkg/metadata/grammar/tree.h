@@ -101,6 +101,11 @@ class Tree {
     return i < tokenBase_ ? firstToken_ : tokens_[static_cast<size_t>(i - tokenBase_)];
   }
 
+  /// The token of index `i`, to change: the lenient reading joins two tokens into one (the
+  /// first takes the text of both, the second is left with none). Only tokens the tree still
+  /// holds.
+  Token& MutableToken(int32_t i) { return tokens_[static_cast<size_t>(i - tokenBase_)]; }
+
   // Streaming: a parser that reads statement by statement appends tokens as it reads them and,
   // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
   // whole stream; the first token stays known for the root that starts with it.
@@ -108,6 +113,12 @@ class Tree {
   Token& NewToken() { return tokens_.emplace_back(); }
   /// One past the index of the last token appended.
   int32_t tokenEnd() const { return tokenBase_ + static_cast<int32_t>(tokens_.size()); }
+  /// For a tree over a stretch of the stream: the token array given holds the tokens from stream
+  /// index `base` on; an index below it gives `before` (as a streamed tree gives its first).
+  void SetTokenBase(int32_t base, const Token& before) {
+    tokenBase_ = base;
+    firstToken_ = before;
+  }
   /// Keeps the first `keepNodes` nodes and the tokens from `firstKeptToken` on.
   void ForgetBefore(int32_t keepNodes, int32_t firstKeptToken);
   /// Gives `to` this tree as it is (whatever `to` held is dropped, its storage reused here) and

@@ -1,0 +1,218 @@
+// The lenient read against the default one: on every script that the default read takes whole
+// (no syntax error, no early stop), both give the same tables, byte for byte in JSON, and the
+// same problems. Inputs: the real corpus, the examples, generated workloads and line-level edits
+// of all of them. And on the mixed real-world workload, the lenient read records every table.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/table.h"
+#include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "pkg/metadata/tera_listener.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  std::string error;  // the error text, empty on success
+  std::string json;
+  int64_t unreadTables = 0;
+};
+
+Outcome read(const std::string& script, bool lenient) {
+  Outcome outcome;
+  metadata::teraListener listener("t.sql");
+  metadata::TableList tables;
+  metadata::ParseOptions options;
+  options.lenient = lenient;
+  metadata::ParseReport report;
+  ombrix::Error err = metadata::parseTableDDLString(script, listener, tables, options, &report);
+  if (err) outcome.error = err.Text();
+  outcome.json = metadata::TablesJSON(tables);
+  outcome.unreadTables = report.unreadTables;
+  return outcome;
+}
+
+// Whether the default read takes the script whole: the grammar reads it to its end.
+bool readWhole(const std::string& script) {
+  grammar::FastParse parse = grammar::FastParser(script).Parse();
+  return parse.ok && !parse.stoppedEarly;
+}
+
+struct Tally {
+  int compared = 0;
+  int notWhole = 0;
+};
+
+void compare(const std::string& script, const std::string& label, Tally& tally) {
+  if (!readWhole(script)) {
+    ++tally.notWhole;
+    return;
+  }
+  ++tally.compared;
+  const Outcome strict = read(script, false);
+  const Outcome lenient = read(script, true);
+  EXPECT_EQ(lenient.error, strict.error) << label;
+  EXPECT_EQ(lenient.json, strict.json) << label;
+  EXPECT_EQ(lenient.unreadTables, 0) << label;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> scriptsIn(const fs::path& dir) {
+  std::vector<std::string> scripts;
+  if (!fs::exists(dir)) return scripts;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (const fs::path& path : paths) scripts.push_back(readFile(path));
+  return scripts;
+}
+
+// A workload of the project's generators, made once in a fresh directory; empty when Python
+// cannot run here. `mixed` asks for the real-world mix, else the clean workload.
+std::string generate(const std::string& generator, int seed, double sizeMb, std::string* summary) {
+  const fs::path dir = fs::temp_directory_path() / ("lenient_diff_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / (generator + std::to_string(seed) + ".sql");
+  const fs::path log = dir / (generator + std::to_string(seed) + ".log");
+  const std::string command = "python3 bench/" + generator + ".py --size-mb " +
+                              std::to_string(sizeMb) + " --seed " + std::to_string(seed) +
+                              " --out " + out.string() + " 2>" + log.string() + " >/dev/null";
+  if (std::system(command.c_str()) != 0) return {};
+  if (summary != nullptr) *summary = readFile(log);
+  std::string script = readFile(out);
+  fs::remove_all(dir);
+  return script;
+}
+
+// Statements of other kinds and real-world forms to put between lines.
+const char* const kInsertions[] = {
+    "DROP TABLE d.x;",
+    "INSERT INTO d.x VALUES (1, 'a;b');",
+    "SELECT * FROM d.x WHERE a >= 1;",
+    ".LOGON tdp/u,p;",
+    "CREATE VIEW d.v AS SELECT 1 AS a;",
+    "REPLACE PROCEDURE d.p () BEGIN DELETE FROM d.x; END;",
+    ";",
+    "CREATE TABLE d.n (a INT) NO PRIMARY INDEX;",
+    "CREATE TABLE d.q (\"Date\" DATE, CONSTRAINT pk PRIMARY KEY (\"Date\"));",
+    "LOCKING ROW FOR ACCESS SEL * FROM d.x;",
+};
+
+// Line-level edits: a line deleted, doubled or swapped with the next, or a statement of another
+// kind put before it.
+std::string editLines(const std::string& source, std::mt19937& rng) {
+  std::vector<std::string> lines;
+  std::istringstream in(source);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (lines.empty()) return source;
+  const int edits = 1 + static_cast<int>(rng() % 3);
+  for (int e = 0; e < edits; ++e) {
+    const size_t at = rng() % lines.size();
+    switch (rng() % 4) {
+      case 0:
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+        break;
+      case 1:
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[at]);
+        break;
+      case 2:
+        if (at + 1 < lines.size()) std::swap(lines[at], lines[at + 1]);
+        break;
+      default:
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                     kInsertions[rng() % std::size(kInsertions)]);
+        break;
+    }
+    if (lines.empty()) break;
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+TEST(LenientDiff, RealScriptsAndExamples) {
+  Tally tally;
+  std::vector<std::string> scripts = scriptsIn("../shared/corpus/real");
+  for (std::string& s : scriptsIn("examples")) scripts.push_back(std::move(s));
+  for (std::string& s : scriptsIn("tests/fixtures/e2e")) scripts.push_back(std::move(s));
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    compare(scripts[i], "script " + std::to_string(i), tally);
+  }
+  // The examples and seven corpus scripts are read whole by the default read.
+  EXPECT_GE(tally.compared, 8);
+}
+
+TEST(LenientDiff, GeneratedWorkloads) {
+  Tally tally;
+  for (int seed : {1, 2, 3}) {
+    const std::string script = generate("gen_ddl", seed, 0.5, nullptr);
+    if (script.empty()) GTEST_SKIP() << "the generator does not run here";
+    compare(script, "workload " + std::to_string(seed), tally);
+  }
+  EXPECT_EQ(tally.compared, 3);
+}
+
+TEST(LenientDiff, LineEdits) {
+  std::vector<std::string> bases = scriptsIn("../shared/corpus/real");
+  for (std::string& s : scriptsIn("examples")) bases.push_back(std::move(s));
+  const std::string workload = generate("gen_ddl", 4, 0.02, nullptr);
+  if (!workload.empty()) bases.push_back(workload);
+  std::mt19937 rng(20261215);
+  Tally tally;
+  for (size_t b = 0; b < bases.size(); ++b) {
+    for (int m = 0; m < 20; ++m) {
+      const std::string script = editLines(bases[b], rng);
+      compare(script, "edit " + std::to_string(m) + " of base " + std::to_string(b), tally);
+      // Whatever the edit, the lenient read ends, and never with a syntax error.
+      const Outcome lenient = read(script, true);
+      EXPECT_EQ(lenient.error.find("invalid syntax"), std::string::npos);
+    }
+  }
+  std::printf("line edits: %d compared, %d not read whole by default\n", tally.compared,
+              tally.notWhole);
+  EXPECT_GT(tally.compared, 50);
+  EXPECT_GT(tally.notWhole, 50);
+}
+
+// The mixed workload holds the generated tables and as many widened ones, between statements of
+// every other kind: the lenient read records every one of them.
+TEST(LenientDiff, MixedWorkloadEveryTable) {
+  std::string summary;
+  const std::string script = generate("gen_mixed_ddl", 5, 1.0, &summary);
+  if (script.empty()) GTEST_SKIP() << "the generator does not run here";
+  std::smatch m;
+  ASSERT_TRUE(
+      std::regex_search(summary, m, std::regex(R"((\d+) tables of gen_ddl.py, (\d+) wider)")))
+      << summary;
+  const size_t expected = std::stoul(m[1]) + std::stoul(m[2]);
+  metadata::teraListener listener("mixed.sql");
+  metadata::TableList tables;
+  metadata::ParseOptions options;
+  options.lenient = true;
+  metadata::ParseReport report;
+  ombrix::Error err = metadata::parseTableDDLString(script, listener, tables, options, &report);
+  EXPECT_FALSE(err) << err.Text();
+  EXPECT_EQ(report.unreadTables, 0);
+  EXPECT_EQ(tables.size(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The lenient read through the real binary: what each widened form becomes in the record, the
+// summary of what was skipped on standard error, the exit statuses, and errors that stay errors.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/json_read.h"
+#include "tests/support/run.h"
+
+using testsupport::JsonAt;
+using testsupport::JsonItems;
+using testsupport::JsonMember;
+using testsupport::RunResult;
+using testsupport::TempDir;
+
+namespace {
+
+RunResult runLenient(const std::string& script, const std::string& flag = "-lenient") {
+  TempDir dir;
+  const std::string path = dir.Write("t.sql", script);
+  RunResult r = testsupport::RunVestrel({flag, "-file", path});
+  // Messages name the file by the path given; compare them as "t.sql".
+  r.err = std::regex_replace(r.err, std::regex("file=" + path), "file=t.sql");
+  r.out = std::regex_replace(r.out, std::regex("file=" + path), "file=t.sql");
+  return r;
+}
+
+// Standard error without the date and time that start each entry.
+std::string lines(const std::string& err) {
+  return std::regex_replace(err, std::regex(R"((^|\n)\d{4}/\d\d/\d\d \d\d:\d\d:\d\d )"), "$1");
+}
+
+std::string unquoted(std::string value) {
+  if (value == "<absent>") return "";
+  if (value.size() >= 2 && value.front() == '"') value = value.substr(1, value.size() - 2);
+  return value;
+}
+
+// One table as "db.name pi=a,b upi part=..." and one line per column:
+// "  name type base scale precision [mandatory]".
+std::string tableSummary(const std::string& table) {
+  std::string s =
+      unquoted(JsonMember(table, "database")) + "." + unquoted(JsonMember(table, "name")) + " pi=";
+  std::string sep;
+  for (const auto& [i, column] : JsonItems(JsonMember(table, "pi_columns"))) {
+    s += sep + unquoted(column);
+    sep = ",";
+  }
+  if (JsonMember(table, "pi_is_upi") == "true") s += " upi";
+  const std::string partitions = unquoted(JsonMember(table, "pi_partitions"));
+  if (!partitions.empty()) s += " part=" + partitions;
+  for (const auto& [i, column] : JsonItems(JsonMember(table, "columns"))) {
+    s += "\n  " + unquoted(JsonMember(column, "name")) + " " +
+         unquoted(JsonMember(column, "data_type")) + " " +
+         unquoted(JsonMember(column, "data_type_base")) + " " + JsonMember(column, "scale") + " " +
+         JsonMember(column, "precission");
+    if (JsonMember(column, "mandatory") == "true") s += " mandatory";
+  }
+  return s;
+}
+
+std::string summary(const std::string& out) {
+  std::string s;
+  for (const auto& [i, table] : JsonItems(out.substr(0, out.find('\n')))) {
+    if (!s.empty()) s += "\n";
+    s += tableSummary(table);
+  }
+  return s;
+}
+
+struct WidenedCase {
+  std::string script;
+  std::string want;  // the summary of the tables
+};
+
+TEST(LenientE2E, WidenedForms) {
+  const WidenedCase cases[] = {
+      // Quoted, templated and keyword names.
+      {R"(CREATE TABLE "My Db"."a""b" ("Date" DATE, "Title" INT);)",
+       "My Db.a\\\"b pi=\n  Date DATE DATE 0 0\n  Title INT INT 0 0"},
+      {"CREATE TABLE ${DB_VAR}.t (a INT);", "${DB_VAR}.t pi=\n  a INT INT 0 0"},
+      {"CREATE TABLE {{ product }}_db.t (a INT);", "{{ product }}_db.t pi=\n  a INT INT 0 0"},
+      {"CREATE TABLE {schema}.t (year INTEGER);", "{schema}.t pi=\n  year INTEGER INTEGER 0 0"},
+      // Primary indexes.
+      {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX;", "d.t pi=\n  a INT INT 0 0"},
+      {"CREATE TABLE d.t (a INT, b INT) PRIMARY AMP INDEX (a, b);",
+       "d.t pi=a,b\n  a INT INT 0 0\n  b INT INT 0 0"},
+      {"CREATE TABLE d.t (a INT) PRIMARY AMP (a);", "d.t pi=a\n  a INT INT 0 0"},
+      {"CREATE TABLE d.t (a INT) UNIQUE PRIMARY INDEX (a) UNIQUE INDEX i (a) ALL;",
+       "d.t pi=a upi\n  a INT INT 0 0"},
+      // Constraints, identity, defaults, BETWEEN: read, not recorded.
+      {"CREATE TABLE d.t (id INTEGER GENERATED ALWAYS AS IDENTITY (START WITH 1 INCREMENT BY 1) "
+       "NOT NULL PRIMARY KEY, c CHAR(2) CHECK (c IN ('A','B')) NOT NULL, "
+       "ts TIMESTAMP(6) DEFAULT CURRENT_TIMESTAMP(6), n INT BETWEEN 0 AND 64, "
+       "f FLOAT DEFAULT 1.5E2, r INT REFERENCES WITH NO CHECK OPTION d.o (r), "
+       "CONSTRAINT pk PRIMARY KEY (id), UNIQUE (c), FOREIGN KEY (r) REFERENCES d.o (r));",
+       "d.t pi=\n  id INTEGER INTEGER 0 0 mandatory\n  c CHAR(2) CHAR 2 0 mandatory\n"
+       "  ts TIMESTAMP(6) TIMESTAMP 6 0\n  n INT INT 0 0\n  f FLOAT FLOAT 0 0\n  r INT INT 0 0"},
+      // Types.
+      {"CREATE TABLE d.t (b BLOB(128K), c CLOB(2M) CHARACTER SET UNICODE, v VARBYTE(1G), "
+       "n NUMBER(*,3), m NUMBER(*), i INTERVAL DAY TO SECOND(6), j INTERVAL DAY(4) TO SECOND(6), "
+       "x XML, g ST_GEOMETRY(2000) INLINE LENGTH 9920, u SYSUDTLIB.MyType, e xEuro, "
+       "s DATASET STORAGE FORMAT Avro WITH SCHEMA d.sch);",
+       "d.t pi=\n  b BLOB(128K) BLOB 131072 0\n  c CLOB(2M)  2097152 0\n"
+       "  v VARBYTE(1G) VARBYTE 1073741824 0\n  n NUMBER(*,3) NUMBER 0 3\n"
+       "  m NUMBER(*) NUMBER 0 0\n  i INTERVALDAYTOSECOND(6) INTERVALDAYTOSECOND 6 0\n"
+       "  j INTERVALDAY(4)TOSECOND(6) INTERVALDAY TOSECOND(6) 4 6\n  x XML XML 0 0\n"
+       "  g ST_GEOMETRY(2000) ST_GEOMETRY 2000 0\n  u SYSUDTLIB.MYTYPE SYSUDTLIB.MYTYPE 0 0\n"
+       "  e XEURO XEURO 0 0\n  s DATASET DATASET 0 0"},
+      // Partitioning with any expression, with or without a primary index.
+      {"CREATE TABLE d.t (a INT, dt DATE) PRIMARY INDEX (a) PARTITION BY EXTRACT(MONTH FROM dt);",
+       "d.t pi=a part=PARTITION BY EXTRACT ( MONTH FROM dt )\n  a INT INT 0 0\n"
+       "  dt DATE DATE 0 0"},
+      {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX PARTITION BY COLUMN;",
+       "d.t pi= part=PARTITION BY COLUMN\n  a INT INT 0 0"},
+      // Modifiers in any order, FOREIGN, USING, temporal and compression clauses.
+      {"CREATE VOLATILE MULTISET TABLE t (a INT) ON COMMIT PRESERVE ROWS;",
+       ".t pi=\n  a INT INT 0 0"},
+      {"CREATE FOREIGN TABLE d.f (a INT) USING (LOCATION('/x') PATHPATTERN('$a'));",
+       "d.f pi=\n  a INT INT 0 0"},
+      {"CREATE TABLE d.t (vf DATE, vt DATE, PERIOD FOR p (vf, vt), "
+       "CURRENT VALIDTIME UNIQUE (vf), s VARCHAR(9) COMPRESS USING z.c DECOMPRESS USING z.d, "
+       "k CHAR(1) CHARACTER SET KANJI1);",
+       "d.t pi=\n  vf DATE DATE 0 0\n  vt DATE DATE 0 0\n  p   0 0\n  s VARCHAR(9) VARCHAR 9 0\n"
+       "  k CHAR(1) CHAR 1 0"},
+      // COMMENT ... AS, and a statement without its ';' before the next line's statement.
+      {"CREATE TABLE d.t (a INT)\nDROP TABLE d.x\nCOMMENT ON TABLE d.t AS 'x';",
+       "d.t pi=\n  a INT INT 0 0"},
+  };
+  for (const WidenedCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    const RunResult r = runLenient(c.script);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(summary(r.out), c.want);
+  }
+}
+
+TEST(LenientE2E, CommentAsAndKanji) {
+  const RunResult r = runLenient(
+      "CREATE TABLE d.t (a INT, k CHAR(1) CHARACTER SET KANJI1);\n"
+      "COMMENT ON TABLE d.t AS 'the table';\nCOMMENT ON COLUMN d.t.a AS 'the column';");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonAt(r.out, "0/comment"), "\"the table\"");
+  EXPECT_EQ(JsonAt(r.out, "0/columns/0/comment"), "\"the column\"");
+  EXPECT_EQ(JsonAt(r.out, "0/columns/1/character_set"), "\"KANJI1\"");
+}
+
+// Everything that is not a table is skipped and counted by kind; a table that cannot be read is
+// named with its first problem, the annotations after it are dropped, and the status is 3.
+TEST(LenientE2E, SkippedStatementsAndTablesLeftOut) {
+  const std::string script =
+      ".LOGON tdp/user,secret;\n"                             // 1
+      "DROP TABLE d.a;\n"                                     // 2
+      "CREATE TABLE d.a (x INT) NO PRIMARY INDEX;\n"          // 3
+      "/*+ +src_source_system = 'one' */\n"                   // 4
+      "LOCKING ROW FOR ACCESS sel * FROM d.a;\n"              // 5
+      "ins d.a (1);;\n"                                       // 6
+      "REPLACE PROCEDURE d.p () BEGIN\n"                      // 7
+      "  IF x = 1 THEN DELETE FROM d.a; END IF;\n"            // 8
+      "  CASE WHEN y > 0 THEN SET z = 1; END CASE;\n"         // 9
+      "END;\n"                                                // 10
+      "DROP TABLE d.b;\n"                                     // 11
+      "CREATE TABLE d.b (x INT) FROBNICATE;\n"                // 12
+      "/*+ +src_source_system = 'two' */\n"                   // 13
+      "--+ +src_toughness = 'hard'\n"                         // 14
+      "CREATE TABLE d.c AS (SELECT * FROM d.a) WITH DATA;\n"  // 15
+      "/*+ +src_source_system = 'three' */\n"                 // 16
+      "CREATE TABLE d.e (y INT)\n"                            // 17
+      ".IF ERRORCODE <> 0 THEN .QUIT 8\n"                     // 18
+      "/*+ +src_source_system = 'four' */\n";                 // 19
+  const RunResult r = runLenient(script);
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\nd.e pi=\n  y INT INT 0 0");
+  EXPECT_EQ(JsonAt(r.out, "0/table_ext/src_source_system"), "\"ONE\"");
+  EXPECT_EQ(JsonAt(r.out, "1/table_ext/src_source_system"), "\"FOUR\"");
+  EXPECT_EQ(JsonAt(r.out, "0/table_ext/src_toughness"), "\"\"");
+  EXPECT_EQ(lines(r.err),
+            "file=t.sql: skipped 2 BTEQ commands (first at line 1)\n"
+            "file=t.sql: skipped 2 DROP statements (first at line 2)\n"
+            "file=t.sql: skipped 1 SELECT statement (first at line 5)\n"
+            "file=t.sql: skipped 1 INSERT statement (first at line 6)\n"
+            "file=t.sql: skipped 1 REPLACE PROCEDURE statement (first at line 7)\n"
+            "file=t.sql: skipped 1 CREATE TABLE AS statement (first at line 15)\n"
+            "file=t.sql: CREATE TABLE d.b at line 12 not read: line 12:25: unexpected "
+            "'FROBNICATE'; the table is left out\n"
+            "file=t.sql: dropped 2 annotations (first at line 13): they follow CREATE TABLE d.b, "
+            "which is not recorded\n"
+            "file=t.sql: dropped 1 annotation (first at line 16): it follows CREATE TABLE d.c, "
+            "which is not recorded\n");
+}
+
+// Errors stay errors: a bad annotation key fails the run as without -lenient, with the same
+// text; an annotation that cannot be read fails it too.
+TEST(LenientE2E, ErrorsStayErrors) {
+  const std::string badKey =
+      "DROP TABLE d.t;\nCREATE TABLE d.t (a INT) NO PRIMARY INDEX;\n"
+      "CREATE TABLE d.u (a INT);\n/*+ +src.no_such_key = 'x' */\n";
+  const RunResult lenient = runLenient(badKey);
+  EXPECT_EQ(lenient.status, 1);
+  const RunResult strict =
+      runLenient("CREATE TABLE d.u (a INT);\n/*+ +src.no_such_key = 'x' */\n", "-lenient=false");
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_NE(strict.out.find("no_such_key"), std::string::npos) << strict.out;
+  EXPECT_EQ(testsupport::WithoutPositions(lenient.out), testsupport::WithoutPositions(strict.out));
+
+  const RunResult unread = runLenient("CREATE TABLE d.u (a INT);\n/*+ +src_source_system = */\n");
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_NE(unread.out.find("annotation at line 2 not read: line 2:25: unexpected '*/'"),
+            std::string::npos)
+      << unread.out;
+}
+
+// Without the switch, or with -lenient=false, nothing changes: the script stops at NO.
+TEST(LenientE2E, OffByDefault) {
+  const std::string script =
+      "CREATE TABLE d.t (a INT) NO PRIMARY INDEX;\nCREATE TABLE d.u (b INT);";
+  for (const char* flag : {"-lenient=false", "--lenient=0"}) {
+    const RunResult off = runLenient(script, flag);
+    EXPECT_EQ(off.status, 0);
+    EXPECT_EQ(summary(off.out), "d.t pi=\n  a INT INT 0 0");
+    EXPECT_NE(off.err.find("parsing stopped at line 1:25 before 'NO'"), std::string::npos);
+  }
+  const RunResult on = runLenient(script, "--lenient");
+  EXPECT_EQ(on.status, 0);
+  EXPECT_EQ(summary(on.out), "d.t pi=\n  a INT INT 0 0\nd.u pi=\n  b INT INT 0 0");
+  EXPECT_EQ(on.err, "");
+}
+
+}  // namespace
