@@ -115,6 +115,13 @@ TEST(LenientE2E, WidenedForms) {
        "  dt DATE DATE 0 0"},
       {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX PARTITION BY COLUMN;",
        "d.t pi= part=PARTITION BY COLUMN\n  a INT INT 0 0"},
+      // Operators stay whole in a table read in the widened form; a table the grammar reads
+      // keeps the default forming.
+      {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX PARTITION BY CASE_N(a >= 1, a<>2, a || a, NO "
+       "CASE);",
+       "d.t pi= part=PARTITION BY CASE_N ( a >= 1 , a <> 2 , a || a , NO CASE )\n  a INT INT 0 0"},
+      {"CREATE TABLE d.t (a INT) PRIMARY INDEX (a) PARTITION BY CASE_N(a >= 1, NO CASE);",
+       "d.t pi=a part=PARTITION BY CASE_N ( a > = 1 , NO CASE )\n  a INT INT 0 0"},
       // Modifiers in any order, FOREIGN, USING, temporal and compression clauses.
       {"CREATE VOLATILE MULTISET TABLE t (a INT) ON COMMIT PRESERVE ROWS;",
        ".t pi=\n  a INT INT 0 0"},

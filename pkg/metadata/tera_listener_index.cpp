@@ -7,6 +7,16 @@
 namespace metadata {
 
 namespace {
+// Whether `next`, right after `before` in the script, makes one operator with it: >= <= <> != ^=
+// ||.
+bool joinsAsOperator(std::string_view before, std::string_view next) {
+  if (before.size() != 1 || next.size() != 1 || before.data() + 1 != next.data()) return false;
+  const char a = before[0];
+  const char b = next[0];
+  return (b == '=' && (a == '<' || a == '>' || a == '!' || a == '^')) || (a == '<' && b == '>') ||
+         (a == '|' && b == '|');
+}
+
 // Most partition clauses have fewer tokens than this.
 constexpr size_t kPartitionTokens = 20;
 }  // namespace
@@ -54,9 +64,14 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
   ctx = ctxBeforePartition;
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
+  const bool join = node.JoinsOperators();
   node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {
-    // (A token whose text the lenient reading joined to the one before has none left.)
-    if (kind == grammar::NodeKind::kTerminal && !text.empty()) parserPartitions.push_back(text);
+    if (kind != grammar::NodeKind::kTerminal) return;
+    if (join && !parserPartitions.empty() && joinsAsOperator(parserPartitions.back(), text)) {
+      parserPartitions.back() = std::string_view(parserPartitions.back().data(), 2);
+      return;
+    }
+    parserPartitions.push_back(text);
   });
   if (parsedTable == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.

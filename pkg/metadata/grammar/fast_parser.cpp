@@ -245,8 +245,7 @@ class Parser {
   bool firstOnLine(int32_t index);
   void skip();
   void eat();
-  bool eatGroup(bool joinOperators = false);
-  void joinOperator();
+  bool eatGroup();
   bool lenientProgram();
   void passedOver();
   bool statementEnds();

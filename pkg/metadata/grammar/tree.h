@@ -31,7 +31,13 @@ struct Node {
   int32_t lastToken = -1;
   Rule rule = Rule::Program;  // rule nodes only
   NodeKind kind = NodeKind::kRule;
+  uint8_t flags = 0;  // rule nodes only: kJoinOperators
 };
+
+/// A rule node's flag: in its text as the table builder forms it, two operator tokens that touch
+/// stand for one operator (>= <= <> != ^= ||). The lenient reading sets it on what it reads in a
+/// widened form; the grammar's own readings never do.
+inline constexpr uint8_t kJoinOperators = 1;
 
 class Context;
 
@@ -70,6 +76,8 @@ class Tree {
   /// no terminal and reads no rule's children.
   void SetLeafNodes(bool leafNodes) { leafNodes_ = leafNodes; }
   bool LeafNodes() const { return leafNodes_; }
+  /// Sets `flags` on the rule node `index`.
+  void SetFlags(int32_t index, uint8_t flags) { nodes_[static_cast<size_t>(index)].flags = flags; }
   void AddTerminal(int32_t token) {
     Node node;
     node.kind = NodeKind::kTerminal;
@@ -100,11 +108,6 @@ class Tree {
   const Token& token(int32_t i) const {
     return i < tokenBase_ ? firstToken_ : tokens_[static_cast<size_t>(i - tokenBase_)];
   }
-
-  /// The token of index `i`, to change: the lenient reading joins two tokens into one (the
-  /// first takes the text of both, the second is left with none). Only tokens the tree still
-  /// holds.
-  Token& MutableToken(int32_t i) { return tokens_[static_cast<size_t>(i - tokenBase_)]; }
 
   // Streaming: a parser that reads statement by statement appends tokens as it reads them and,
   // once a statement is done with, drops its nodes and tokens. Token indices stay those of the
@@ -197,6 +200,8 @@ class Context {
   bool IsTerminal() const { return kind() == NodeKind::kTerminal; }
   bool IsError() const { return kind() == NodeKind::kError || kind() == NodeKind::kConjured; }
   Rule rule() const { return node().rule; }
+  /// Whether two operator tokens that touch stand for one in the text the table builder forms.
+  bool JoinsOperators() const { return (node().flags & kJoinOperators) != 0; }
 
   std::string GetText() const { return tree_->Text(index_); }
   std::string_view GetText(std::string& scratch) const { return tree_->TextView(index_, scratch); }
