@@ -119,9 +119,11 @@ TEST(LenientE2E, WidenedForms) {
       // keeps the default forming.
       {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX PARTITION BY CASE_N(a >= 1, a<>2, a || a, NO "
        "CASE);",
-       "d.t pi= part=PARTITION BY CASE_N ( a >= 1 , a <> 2 , a || a , NO CASE )\n  a INT INT 0 0"},
+       // (The JSON writes < and > as \u003c and \u003e.)
+       "d.t pi= part=PARTITION BY CASE_N ( a \\u003e= 1 , a \\u003c\\u003e 2 , a || a , NO CASE )\n"
+       "  a INT INT 0 0"},
       {"CREATE TABLE d.t (a INT) PRIMARY INDEX (a) PARTITION BY CASE_N(a >= 1, NO CASE);",
-       "d.t pi=a part=PARTITION BY CASE_N ( a > = 1 , NO CASE )\n  a INT INT 0 0"},
+       "d.t pi=a part=PARTITION BY CASE_N ( a \\u003e = 1 , NO CASE )\n  a INT INT 0 0"},
       // Modifiers in any order, FOREIGN, USING, temporal and compression clauses.
       {"CREATE VOLATILE MULTISET TABLE t (a INT) ON COMMIT PRESERVE ROWS;",
        ".t pi=\n  a INT INT 0 0"},
