@@ -340,6 +340,7 @@ lenient_attribute
     | LW_CONSTRAINT? lenient_constraint_kind
     | LW_GENERATED (KW_ALWAYS | KW_BY KW_DEFAULT) KW_AS (KW_IDENTITY lenient_group? | LW_ROW lenient_word)
     | KW_DEFAULT lenient_default_first (lenient_operator+ lenient_operand)*
+    | KW_DEFAULT lenient_default_after_literal
     | LW_BETWEEN lenient_operand KW_AND lenient_operand
     | KW_INLINE KW_LENGTH UNSIGNED_INT
     | KW_STORAGE KW_FORMAT lenient_storage_format (KW_WITH LW_SCHEMA lenient_word ('.' lenient_word)?)?
@@ -399,6 +400,18 @@ lenient_default_first
     | (KW_TIME | KW_PERIOD) LEX_STRING
     | KW_INTERVAL LEX_STRING lenient_type_word*
     | lenient_word_not_null ('.' lenient_word)? lenient_group?
+    ;
+
+// A value that begins as the grammar's default_attr reads it, with an exponent or an operator after
+// it: the widened form takes the whole value.
+lenient_default_after_literal
+    : (UNSIGNED_INT | INT | FLOAT) lenient_exponent (lenient_operator+ lenient_operand)*
+    | lenient_default_literal (lenient_operator+ lenient_operand)+
+    ;
+
+lenient_default_literal
+    : LEX_STRING | widened_string_val__unicode | UNSIGNED_INT | INT | FLOAT
+    | (KW_DATE | KW_TIMESTAMP) LEX_STRING | KW_NULL
     ;
 
 lenient_word_not_null
