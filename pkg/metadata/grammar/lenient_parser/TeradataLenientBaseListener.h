@@ -264,15 +264,11 @@ public:
   virtual void enterLenient_default_first(TeradataLenientParser::Lenient_default_firstContext * /*ctx*/) override { }
   virtual void exitLenient_default_first(TeradataLenientParser::Lenient_default_firstContext * /*ctx*/) override { }
 
-  virtual void enterLenient_default_after_literal(
-      TeradataLenientParser::Lenient_default_after_literalContext* /*ctx*/) override {}
-  virtual void exitLenient_default_after_literal(
-      TeradataLenientParser::Lenient_default_after_literalContext* /*ctx*/) override {}
+  virtual void enterLenient_default_after_literal(TeradataLenientParser::Lenient_default_after_literalContext * /*ctx*/) override { }
+  virtual void exitLenient_default_after_literal(TeradataLenientParser::Lenient_default_after_literalContext * /*ctx*/) override { }
 
-  virtual void enterLenient_default_literal(
-      TeradataLenientParser::Lenient_default_literalContext* /*ctx*/) override {}
-  virtual void exitLenient_default_literal(
-      TeradataLenientParser::Lenient_default_literalContext* /*ctx*/) override {}
+  virtual void enterLenient_default_literal(TeradataLenientParser::Lenient_default_literalContext * /*ctx*/) override { }
+  virtual void exitLenient_default_literal(TeradataLenientParser::Lenient_default_literalContext * /*ctx*/) override { }
 
   virtual void enterLenient_word_not_null(TeradataLenientParser::Lenient_word_not_nullContext * /*ctx*/) override { }
   virtual void exitLenient_word_not_null(TeradataLenientParser::Lenient_word_not_nullContext * /*ctx*/) override { }

@@ -59,194 +59,73 @@ public:
   };
 
   enum {
-    RuleLenient_statement = 0,
-    RuleLenient_word = 1,
-    RuleLenient_nonword = 2,
-    RuleLenient_identifier = 3,
-    RuleTable_name = 4,
-    RuleDatabase_name = 5,
-    RuleColumn_name = 6,
-    RulePeriod_from = 7,
-    RulePeriod_to = 8,
-    RulePrimary_index_name = 9,
-    RuleIndex_name = 10,
-    RuleIndex_column = 11,
-    RuleTable_option = 12,
-    RuleColumn_data_type_attribute = 13,
-    RuleLenient_group = 14,
-    RuleCreate_statement = 15,
-    RuleLenient_table_modifier = 16,
-    RuleWidened_table_identifier = 17,
-    RuleWidened_database_name = 18,
-    RuleWidened_table_name = 19,
-    RuleWidened_table_options = 20,
-    RuleLenient_any_option = 21,
-    RuleWidened_column_list = 22,
-    RuleLenient_column_run = 23,
-    RuleLenient_column_item = 24,
-    RuleLenient_word_item = 25,
-    RuleWidened_column_or_ext__annotation = 26,
-    RuleWidened_column_or_ext = 27,
-    RuleLenient_table_constraint = 28,
-    RuleLenient_item_rest = 29,
-    RuleWidened_column = 30,
-    RuleWidened_derived_column = 31,
-    RuleWidened_column_name = 32,
-    RuleWidened_period_from = 33,
-    RuleWidened_period_to = 34,
-    RuleWidened_regular_column = 35,
-    RuleWidened_column_name__not_period = 36,
-    RuleWidened_column_name__period = 37,
-    RuleLenient_data_type = 38,
-    RuleWidened_data_type = 39,
-    RuleLenient_data_type_not_for = 40,
-    RuleWidened_data_type__not_for = 41,
-    RuleWidened_data_type_simple__not_for = 42,
-    RuleWidened_clob_data_type = 43,
-    RuleWidened_clob_data_type_base = 44,
-    RuleWidened_character_data_type = 45,
-    RuleWidened_character_data_type_base = 46,
-    RuleWidened_json_data_type = 47,
-    RuleWidened_data_type_simple = 48,
-    RuleLenient_type_rest = 49,
-    RuleLenient_type_part = 50,
-    RuleLenient_first_scale = 51,
-    RuleLenient_type_part_after_scale = 52,
-    RuleLenient_type_word = 53,
-    RuleWidened_raw_scale = 54,
-    RuleWidened_raw_scale__precision = 55,
-    RuleWidened_raw_scale__star = 56,
-    RuleWidened_raw_scale_and_precision = 57,
-    RuleWidened_raw_scale_and_precision__star = 58,
-    RuleWidened_scale = 59,
-    RuleWidened_precision = 60,
-    RuleLenient_type_group = 61,
-    RuleLenient_after_comma = 62,
-    RuleLenient_number = 63,
-    RuleLenient_group_item = 64,
-    RuleLenient_group_item_not_number = 65,
-    RuleLenient_group_item_not_unsigned = 66,
-    RuleLenient_group_item_not_suffix = 67,
-    RuleLenient_group_item_not_suffix_comma = 68,
-    RuleWidened_column_attributes = 69,
-    RuleLenient_attribute = 70,
-    RuleLenient_constraint_name = 71,
-    RuleLenient_constraint_kind = 72,
-    RuleLenient_references = 73,
-    RuleLenient_reference_target = 74,
-    RuleLenient_word_not_option = 75,
-    RuleLenient_word_not_with = 76,
-    RuleLenient_storage_format = 77,
-    RuleWidened_column_data_type_attribute = 78,
-    RuleWidened_character_charset = 79,
-    RuleWidened_server_character_set = 80,
-    RuleLenient_default_first = 81,
-    RuleLenient_default_after_literal = 82,
-    RuleLenient_default_literal = 83,
-    RuleLenient_word_not_null = 84,
-    RuleLenient_operand = 85,
-    RuleLenient_exponent = 86,
-    RuleWidened_string_val__unicode = 87,
-    RuleLenient_operator = 88,
-    RuleLenient_trailer = 89,
-    RuleWidened_indexes = 90,
-    RuleLenient_index_items = 91,
-    RuleLenient_after_strict_index = 92,
-    RuleLenient_index_item = 93,
-    RuleWidened_index__primary = 94,
-    RuleWidened_index__secondary = 95,
-    RuleWidened_primary_index = 96,
-    RuleWidened_primary_index_name = 97,
-    RuleWidened_index_column_list = 98,
-    RuleWidened_index_column = 99,
-    RuleWidened_secondary_index = 100,
-    RuleLenient_secondary_item = 101,
-    RuleLenient_secondary_first = 102,
-    RuleWidened_index_partitions = 103,
-    RuleLenient_partition_expression = 104,
-    RuleLenient_partition_run = 105,
-    RuleLenient_partition_other = 106,
-    RuleComment_statement = 107,
-    RuleWidened_table_comment_statement = 108,
-    RuleWidened_table_column_comment_statement = 109,
-    RuleWidened_column_identifier = 110,
-    RuleProgram = 111,
-    RuleTable_comment_statement = 112,
-    RuleTable_column_comment_statement = 113,
-    RuleColumn_identifier = 114,
-    RuleComment_val = 115,
-    RuleDatabase_statement = 116,
-    RuleCollect_statement = 117,
-    RuleCollect_sample = 118,
-    RuleMaxval_length = 119,
-    RuleCollect_column = 120,
-    RuleExtend_statement = 121,
-    RuleExtend_pair = 122,
-    RuleExtend_key = 123,
-    RuleExtend_val = 124,
-    RuleTable_kind = 125,
-    RuleTable_kind_volatile = 126,
-    RuleTable_kind_global_temporary = 127,
-    RuleSet_multiset = 128,
-    RuleTable_identifier = 129,
-    RuleTable_options = 130,
-    RuleCto_mergeblockratio = 131,
-    RuleCto_datablocksize = 132,
-    RuleCto_blockcompression = 133,
-    RuleCto_isolated_loading = 134,
-    RuleString_val = 135,
-    RuleBalanced_brackets = 136,
-    RuleNo_brackets = 137,
-    RuleColumn_list = 138,
-    RuleColumn_or_ext = 139,
-    RuleColumn = 140,
-    RuleRegular_column = 141,
-    RuleDerived_column = 142,
-    RuleDerived_transactiontime = 143,
-    RuleDerived_validtime = 144,
-    RuleColumn_attributes = 145,
-    RuleStorage_format = 146,
-    RuleNullable_attr = 147,
-    RuleIs_mandatory = 148,
-    RuleUppercase_attr = 149,
-    RuleCasespecific_attr = 150,
-    RuleDefault_attr = 151,
-    RuleCompression_attr = 152,
-    RuleCompression_val = 153,
-    RuleLiteral_date = 154,
-    RuleLiteral_timestamp = 155,
-    RuleRaw_scale_and_precision = 156,
-    RuleRaw_scale = 157,
-    RuleScale = 158,
-    RulePrecision = 159,
-    RuleData_type = 160,
-    RuleJson_data_type = 161,
-    RuleInline_length = 162,
-    RuleData_type_simple = 163,
-    RuleNumeric_data_type = 164,
-    RuleCharacter_data_type = 165,
-    RuleCharacter_data_type_base = 166,
-    RuleCharacter_charset = 167,
-    RuleServer_character_set = 168,
-    RuleClob_data_type = 169,
-    RuleClob_data_type_base = 170,
-    RuleBlob_data_type = 171,
-    RuleByte_data_type = 172,
-    RuleDate_data_type = 173,
-    RuleTimestamp_data_type = 174,
-    RuleTime_data_type = 175,
-    RuleInterval_data_type = 176,
-    RulePeriod_data_type = 177,
-    RuleIndexes = 178,
-    RuleIndex = 179,
-    RulePrimary_index = 180,
-    RuleUpi_index = 181,
-    RuleSecondary_index = 182,
-    RuleIndex_ordering_clause = 183,
-    RuleIndex_partitions = 184,
-    RuleIndex_column_list = 185,
-    RuleIndex_oder_column_list = 186,
-    RuleFooter_volatile_rows = 187
+    RuleLenient_statement = 0, RuleLenient_word = 1, RuleLenient_nonword = 2, 
+    RuleLenient_identifier = 3, RuleTable_name = 4, RuleDatabase_name = 5, 
+    RuleColumn_name = 6, RulePeriod_from = 7, RulePeriod_to = 8, RulePrimary_index_name = 9, 
+    RuleIndex_name = 10, RuleIndex_column = 11, RuleTable_option = 12, RuleColumn_data_type_attribute = 13, 
+    RuleLenient_group = 14, RuleCreate_statement = 15, RuleLenient_table_modifier = 16, 
+    RuleWidened_table_identifier = 17, RuleWidened_database_name = 18, RuleWidened_table_name = 19, 
+    RuleWidened_table_options = 20, RuleLenient_any_option = 21, RuleWidened_column_list = 22, 
+    RuleLenient_column_run = 23, RuleLenient_column_item = 24, RuleLenient_word_item = 25, 
+    RuleWidened_column_or_ext__annotation = 26, RuleWidened_column_or_ext = 27, 
+    RuleLenient_table_constraint = 28, RuleLenient_item_rest = 29, RuleWidened_column = 30, 
+    RuleWidened_derived_column = 31, RuleWidened_column_name = 32, RuleWidened_period_from = 33, 
+    RuleWidened_period_to = 34, RuleWidened_regular_column = 35, RuleWidened_column_name__not_period = 36, 
+    RuleWidened_column_name__period = 37, RuleLenient_data_type = 38, RuleWidened_data_type = 39, 
+    RuleLenient_data_type_not_for = 40, RuleWidened_data_type__not_for = 41, 
+    RuleWidened_data_type_simple__not_for = 42, RuleWidened_clob_data_type = 43, 
+    RuleWidened_clob_data_type_base = 44, RuleWidened_character_data_type = 45, 
+    RuleWidened_character_data_type_base = 46, RuleWidened_json_data_type = 47, 
+    RuleWidened_data_type_simple = 48, RuleLenient_type_rest = 49, RuleLenient_type_part = 50, 
+    RuleLenient_first_scale = 51, RuleLenient_type_part_after_scale = 52, 
+    RuleLenient_type_word = 53, RuleWidened_raw_scale = 54, RuleWidened_raw_scale__precision = 55, 
+    RuleWidened_raw_scale__star = 56, RuleWidened_raw_scale_and_precision = 57, 
+    RuleWidened_raw_scale_and_precision__star = 58, RuleWidened_scale = 59, 
+    RuleWidened_precision = 60, RuleLenient_type_group = 61, RuleLenient_after_comma = 62, 
+    RuleLenient_number = 63, RuleLenient_group_item = 64, RuleLenient_group_item_not_number = 65, 
+    RuleLenient_group_item_not_unsigned = 66, RuleLenient_group_item_not_suffix = 67, 
+    RuleLenient_group_item_not_suffix_comma = 68, RuleWidened_column_attributes = 69, 
+    RuleLenient_attribute = 70, RuleLenient_constraint_name = 71, RuleLenient_constraint_kind = 72, 
+    RuleLenient_references = 73, RuleLenient_reference_target = 74, RuleLenient_word_not_option = 75, 
+    RuleLenient_word_not_with = 76, RuleLenient_storage_format = 77, RuleWidened_column_data_type_attribute = 78, 
+    RuleWidened_character_charset = 79, RuleWidened_server_character_set = 80, 
+    RuleLenient_default_first = 81, RuleLenient_default_after_literal = 82, 
+    RuleLenient_default_literal = 83, RuleLenient_word_not_null = 84, RuleLenient_operand = 85, 
+    RuleLenient_exponent = 86, RuleWidened_string_val__unicode = 87, RuleLenient_operator = 88, 
+    RuleLenient_trailer = 89, RuleWidened_indexes = 90, RuleLenient_index_items = 91, 
+    RuleLenient_after_strict_index = 92, RuleLenient_index_item = 93, RuleWidened_index__primary = 94, 
+    RuleWidened_index__secondary = 95, RuleWidened_primary_index = 96, RuleWidened_primary_index_name = 97, 
+    RuleWidened_index_column_list = 98, RuleWidened_index_column = 99, RuleWidened_secondary_index = 100, 
+    RuleLenient_secondary_item = 101, RuleLenient_secondary_first = 102, 
+    RuleWidened_index_partitions = 103, RuleLenient_partition_expression = 104, 
+    RuleLenient_partition_run = 105, RuleLenient_partition_other = 106, 
+    RuleComment_statement = 107, RuleWidened_table_comment_statement = 108, 
+    RuleWidened_table_column_comment_statement = 109, RuleWidened_column_identifier = 110, 
+    RuleProgram = 111, RuleTable_comment_statement = 112, RuleTable_column_comment_statement = 113, 
+    RuleColumn_identifier = 114, RuleComment_val = 115, RuleDatabase_statement = 116, 
+    RuleCollect_statement = 117, RuleCollect_sample = 118, RuleMaxval_length = 119, 
+    RuleCollect_column = 120, RuleExtend_statement = 121, RuleExtend_pair = 122, 
+    RuleExtend_key = 123, RuleExtend_val = 124, RuleTable_kind = 125, RuleTable_kind_volatile = 126, 
+    RuleTable_kind_global_temporary = 127, RuleSet_multiset = 128, RuleTable_identifier = 129, 
+    RuleTable_options = 130, RuleCto_mergeblockratio = 131, RuleCto_datablocksize = 132, 
+    RuleCto_blockcompression = 133, RuleCto_isolated_loading = 134, RuleString_val = 135, 
+    RuleBalanced_brackets = 136, RuleNo_brackets = 137, RuleColumn_list = 138, 
+    RuleColumn_or_ext = 139, RuleColumn = 140, RuleRegular_column = 141, 
+    RuleDerived_column = 142, RuleDerived_transactiontime = 143, RuleDerived_validtime = 144, 
+    RuleColumn_attributes = 145, RuleStorage_format = 146, RuleNullable_attr = 147, 
+    RuleIs_mandatory = 148, RuleUppercase_attr = 149, RuleCasespecific_attr = 150, 
+    RuleDefault_attr = 151, RuleCompression_attr = 152, RuleCompression_val = 153, 
+    RuleLiteral_date = 154, RuleLiteral_timestamp = 155, RuleRaw_scale_and_precision = 156, 
+    RuleRaw_scale = 157, RuleScale = 158, RulePrecision = 159, RuleData_type = 160, 
+    RuleJson_data_type = 161, RuleInline_length = 162, RuleData_type_simple = 163, 
+    RuleNumeric_data_type = 164, RuleCharacter_data_type = 165, RuleCharacter_data_type_base = 166, 
+    RuleCharacter_charset = 167, RuleServer_character_set = 168, RuleClob_data_type = 169, 
+    RuleClob_data_type_base = 170, RuleBlob_data_type = 171, RuleByte_data_type = 172, 
+    RuleDate_data_type = 173, RuleTimestamp_data_type = 174, RuleTime_data_type = 175, 
+    RuleInterval_data_type = 176, RulePeriod_data_type = 177, RuleIndexes = 178, 
+    RuleIndex = 179, RulePrimary_index = 180, RuleUpi_index = 181, RuleSecondary_index = 182, 
+    RuleIndex_ordering_clause = 183, RuleIndex_partitions = 184, RuleIndex_column_list = 185, 
+    RuleIndex_oder_column_list = 186, RuleFooter_volatile_rows = 187
   };
 
   TeradataLenientParser(antlr4::TokenStream *input);
@@ -1659,7 +1538,7 @@ public:
     Lenient_operandContext* lenient_operand(size_t i);
     std::vector<Lenient_operatorContext *> lenient_operator();
     Lenient_operatorContext* lenient_operator(size_t i);
-    Lenient_default_after_literalContext* lenient_default_after_literal();
+    Lenient_default_after_literalContext *lenient_default_after_literal();
     antlr4::tree::TerminalNode *LW_BETWEEN();
     antlr4::tree::TerminalNode *KW_AND();
     antlr4::tree::TerminalNode *KW_INLINE();
@@ -1949,41 +1828,43 @@ public:
 
   Lenient_default_firstContext* lenient_default_first();
 
-  class Lenient_default_after_literalContext : public antlr4::ParserRuleContext {
-   public:
-    Lenient_default_after_literalContext(antlr4::ParserRuleContext* parent, size_t invokingState);
+  class  Lenient_default_after_literalContext : public antlr4::ParserRuleContext {
+  public:
+    Lenient_default_after_literalContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
-    Lenient_exponentContext* lenient_exponent();
-    antlr4::tree::TerminalNode* UNSIGNED_INT();
-    antlr4::tree::TerminalNode* INT();
-    antlr4::tree::TerminalNode* FLOAT();
-    std::vector<Lenient_operandContext*> lenient_operand();
+    Lenient_exponentContext *lenient_exponent();
+    antlr4::tree::TerminalNode *UNSIGNED_INT();
+    antlr4::tree::TerminalNode *INT();
+    antlr4::tree::TerminalNode *FLOAT();
+    std::vector<Lenient_operandContext *> lenient_operand();
     Lenient_operandContext* lenient_operand(size_t i);
-    std::vector<Lenient_operatorContext*> lenient_operator();
+    std::vector<Lenient_operatorContext *> lenient_operator();
     Lenient_operatorContext* lenient_operator(size_t i);
-    Lenient_default_literalContext* lenient_default_literal();
+    Lenient_default_literalContext *lenient_default_literal();
 
-    virtual void enterRule(antlr4::tree::ParseTreeListener* listener) override;
-    virtual void exitRule(antlr4::tree::ParseTreeListener* listener) override;
+    virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
+    virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
+   
   };
 
   Lenient_default_after_literalContext* lenient_default_after_literal();
 
-  class Lenient_default_literalContext : public antlr4::ParserRuleContext {
-   public:
-    Lenient_default_literalContext(antlr4::ParserRuleContext* parent, size_t invokingState);
+  class  Lenient_default_literalContext : public antlr4::ParserRuleContext {
+  public:
+    Lenient_default_literalContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
-    antlr4::tree::TerminalNode* LEX_STRING();
-    Widened_string_val__unicodeContext* widened_string_val__unicode();
-    antlr4::tree::TerminalNode* UNSIGNED_INT();
-    antlr4::tree::TerminalNode* INT();
-    antlr4::tree::TerminalNode* FLOAT();
-    antlr4::tree::TerminalNode* KW_DATE();
-    antlr4::tree::TerminalNode* KW_TIMESTAMP();
-    antlr4::tree::TerminalNode* KW_NULL();
+    antlr4::tree::TerminalNode *LEX_STRING();
+    Widened_string_val__unicodeContext *widened_string_val__unicode();
+    antlr4::tree::TerminalNode *UNSIGNED_INT();
+    antlr4::tree::TerminalNode *INT();
+    antlr4::tree::TerminalNode *FLOAT();
+    antlr4::tree::TerminalNode *KW_DATE();
+    antlr4::tree::TerminalNode *KW_TIMESTAMP();
+    antlr4::tree::TerminalNode *KW_NULL();
 
-    virtual void enterRule(antlr4::tree::ParseTreeListener* listener) override;
-    virtual void exitRule(antlr4::tree::ParseTreeListener* listener) override;
+    virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
+    virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
+   
   };
 
   Lenient_default_literalContext* lenient_default_literal();
