@@ -134,6 +134,11 @@ TEST(LenientE2E, WidenedForms) {
        "k CHAR(1) CHARACTER SET KANJI1);",
        "d.t pi=\n  vf DATE DATE 0 0\n  vt DATE DATE 0 0\n  p   0 0\n  s VARCHAR(9) VARCHAR 9 0\n"
        "  k CHAR(1) CHAR 1 0"},
+      // A temporal table's period columns.
+      {"CREATE MULTISET TABLE d.t (id INT, vt PERIOD(DATE) NOT NULL AS VALIDTIME, "
+       "tt PERIOD(TIMESTAMP(6) WITH TIME ZONE) NOT NULL AS TRANSACTIONTIME) PRIMARY INDEX (id);",
+       "d.t pi=id\n  id INT INT 0 0\n  vt PERIOD(DATE) PERIOD 0 0 mandatory\n"
+       "  tt PERIOD(TIMESTAMP(6) WITH TIME ZONE) PERIOD WITH TIME ZONE) 6 0 mandatory"},
       // COMMENT ... AS, and a statement without its ';' before the next line's statement.
       {"CREATE TABLE d.t (a INT)\nDROP TABLE d.x\nCOMMENT ON TABLE d.t AS 'x';",
        "d.t pi=\n  a INT INT 0 0"},
@@ -154,6 +159,17 @@ TEST(LenientE2E, CommentAsAndKanji) {
   EXPECT_EQ(JsonAt(r.out, "0/comment"), "\"the table\"");
   EXPECT_EQ(JsonAt(r.out, "0/columns/0/comment"), "\"the column\"");
   EXPECT_EQ(JsonAt(r.out, "0/columns/1/character_set"), "\"KANJI1\"");
+}
+
+TEST(LenientE2E, TemporalColumns) {
+  const RunResult r = runLenient(
+      "CREATE MULTISET TABLE d.t (id INT, vt PERIOD(DATE) NOT NULL AS VALIDTIME,\n"
+      "tt PERIOD(TIMESTAMP(6) WITH TIME ZONE) NOT NULL AS TRANSACTIONTIME) PRIMARY INDEX (id);");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonAt(r.out, "0/columns/1/is_validtime"), "true");
+  EXPECT_EQ(JsonAt(r.out, "0/columns/1/is_transactiontime"), "false");
+  EXPECT_EQ(JsonAt(r.out, "0/columns/2/is_transactiontime"), "true");
+  EXPECT_EQ(JsonAt(r.out, "0/columns/2/is_derived"), "false");
 }
 
 // Everything that is not a table is skipped and counted by kind; a table that cannot be read is

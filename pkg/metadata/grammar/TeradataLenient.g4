@@ -345,6 +345,7 @@ lenient_attribute
     | KW_INLINE KW_LENGTH UNSIGNED_INT
     | KW_STORAGE KW_FORMAT lenient_storage_format (KW_WITH LW_SCHEMA lenient_word ('.' lenient_word)?)?
     | (LW_CURRENT | LW_SEQUENCED | LW_NONSEQUENCED) (KW_VALIDTIME | KW_TRANSACTIONTIME)
+    | KW_AS (derived_validtime | derived_transactiontime)
     ;
 
 lenient_constraint_name

@@ -1554,6 +1554,8 @@ public:
     antlr4::tree::TerminalNode *LW_NONSEQUENCED();
     antlr4::tree::TerminalNode *KW_VALIDTIME();
     antlr4::tree::TerminalNode *KW_TRANSACTIONTIME();
+    Derived_validtimeContext *derived_validtime();
+    Derived_transactiontimeContext *derived_transactiontime();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
