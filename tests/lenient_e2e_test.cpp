@@ -2,8 +2,10 @@
 // summary of what was skipped on standard error, the exit statuses, and errors that stay errors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/json_read.h"
@@ -251,6 +253,45 @@ TEST(LenientE2E, OffByDefault) {
   EXPECT_EQ(on.status, 0);
   EXPECT_EQ(summary(on.out), "d.t pi=\n  a INT INT 0 0\nd.u pi=\n  b INT INT 0 0");
   EXPECT_EQ(on.err, "");
+}
+
+// Hostile input read leniently: long runs of what opens a quoted name, a template part, a
+// bracket or a block, and nothing that closes them. Each run ends (a watchdog stops it after two
+// minutes) with status 0 or 3 and one JSON array, or 1 and an error text. Under sanitizers
+// (VESTREL_SANITIZED) the sizes are a tenth.
+TEST(LenientE2E, HostileInputEndsCleanly) {
+  const size_t n = std::getenv("VESTREL_SANITIZED") != nullptr ? 100'000 : 1'000'000;
+  auto repeat = [](const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"quotes", repeat("\"", n) + "\n" + repeat("\"a", n)},
+      {"braces", repeat("{", n) + "\n" + repeat("${", n) + "\nCREATE TABLE {x (a INT);"},
+      {"brackets", "CREATE TABLE d.t (a INT DEFAULT " + repeat("(", n)},
+      {"blocks", "REPLACE PROCEDURE p () " + repeat("BEGIN CASE ", n)},
+      {"semicolons and dots", repeat(";", n) + "\n" + repeat(".x\n", n / 10)},
+      {"columns and partitions", "CREATE TABLE d.t (" + repeat("a INT, ", n / 4) +
+                                     "b INT) NO PRIMARY INDEX PARTITION BY " +
+                                     repeat("x + ", n / 4) + "1;"},
+      {"statements without end", repeat("DROP TABLE x\nFOO bar\n", n / 10)},
+  };
+  for (const auto& [name, script] : cases) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::string path = dir.Write("t.sql", script);
+    const RunResult r = testsupport::Run({"/usr/bin/timeout", "-k", "10", "120",
+                                          testsupport::VestrelPath(), "-lenient", "-file", path});
+    ASSERT_NE(r.status, 124) << "no end within 120 s";
+    ASSERT_TRUE(r.status == 0 || r.status == 1 || r.status == 3) << r.status << r.err;
+    if (r.status == 1) {
+      EXPECT_GT(r.out.size(), 1u);
+    } else {
+      EXPECT_TRUE(r.out.starts_with('[') && r.out.ends_with("]\n")) << r.out.substr(0, 200);
+    }
+  }
 }
 
 }  // namespace

@@ -663,10 +663,17 @@ bool Lexer::lexString(Token& tok) {
 
 namespace {
 
+// How far a template part or a double-quoted name is looked for. Names are at most 128
+// characters; the bounds keep a long run of unclosed '{' or '"' from being scanned again at
+// each of its characters.
+constexpr ptrdiff_t kMaxTemplateBytes = 256;
+constexpr ptrdiff_t kMaxQuotedNameBytes = 1024;
+
 // The end of a template part {...} or {{ ... }} that starts at `p` (a '{'), braces nested, on
-// one line; nullptr when it does not close there.
+// one line and within kMaxTemplateBytes; nullptr when it does not close there.
 const char* templateEnd(const char* p, const char* end) {
   int depth = 0;
+  if (end - p > kMaxTemplateBytes) end = p + kMaxTemplateBytes;
   for (const char* q = p; q < end; ++q) {
     if (*q == '{') {
       ++depth;
@@ -707,16 +714,17 @@ bool Lexer::lexLenient(Token& tok) {
   const char* p = p_;
   if (*p == '$' || *p == '#' || *p == '{') return lexLenientName(tok);
   if (*p == '"') {
+    const char* end = end_ - p > kMaxQuotedNameBytes ? p + kMaxQuotedNameBytes : end_;
     const char* q = p + 1;
     for (;;) {
-      while (q < end_ && *q != '"' && *q != '\n') ++q;
-      if (q + 1 < end_ && q[0] == '"' && q[1] == '"') {
+      while (q < end && *q != '"' && *q != '\n') ++q;
+      if (q + 1 < end && q[0] == '"' && q[1] == '"') {
         q += 2;
         continue;
       }
       break;
     }
-    if (q < end_ && *q == '"' && q > p + 1) {
+    if (q < end && *q == '"' && q > p + 1) {
       finishSpan(tok, IDENTIFIER, kDefaultChannel, q + 1);
       // The name is what stands between the quotes.
       tok.start += 1;
