@@ -87,6 +87,8 @@ TEST(LenientE2E, WidenedForms) {
       {"CREATE TABLE {schema}.t (year INTEGER);", "{schema}.t pi=\n  year INTEGER INTEGER 0 0"},
       // Primary indexes.
       {"CREATE TABLE d.t (a INT) NO PRIMARY INDEX;", "d.t pi=\n  a INT INT 0 0"},
+      {"CREATE OR REPLACE TABLE d.t (a INT);", "d.t pi=\n  a INT INT 0 0"},
+      {"CREATE TABLE IF NOT EXISTS d.t (a INT);", "d.t pi=\n  a INT INT 0 0"},
       {"CREATE TABLE d.t (a INT, b INT) PRIMARY AMP INDEX (a, b);",
        "d.t pi=a,b\n  a INT INT 0 0\n  b INT INT 0 0"},
       {"CREATE TABLE d.t (a INT) PRIMARY AMP (a);", "d.t pi=a\n  a INT INT 0 0"},

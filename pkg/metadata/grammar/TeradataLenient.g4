@@ -31,7 +31,7 @@ tokens {
     LENIENT_OTHER, LENIENT_SUFFIX, LENIENT_EXP_MARK, LENIENT_EXP, LENIENT_STAR,
     LW_AMP, LW_BETWEEN, LW_CHECK, LW_CONSTRAINT, LW_CURRENT, LW_DECOMPRESS, LW_ERROR, LW_FOREIGN,
     LW_GENERATED, LW_KEY, LW_NONSEQUENCED, LW_OPTION, LW_QUEUE, LW_REFERENCES, LW_ROW, LW_SCHEMA,
-    LW_SEQUENCED
+    LW_SEQUENCED, LW_EXISTS, LW_IF, LW_REPLACE
 }
 
 // Empty statements (a ';' alone) around the statement are passed over.
@@ -56,7 +56,7 @@ lenient_identifier
     : IDENTIFIER | LENIENT_SUFFIX | LENIENT_EXP_MARK | LENIENT_EXP
     | LW_AMP | LW_BETWEEN | LW_CHECK | LW_CONSTRAINT | LW_CURRENT | LW_DECOMPRESS | LW_ERROR | LW_FOREIGN
     | LW_GENERATED | LW_KEY | LW_NONSEQUENCED | LW_OPTION | LW_QUEUE | LW_REFERENCES | LW_ROW | LW_SCHEMA
-    | LW_SEQUENCED
+    | LW_SEQUENCED | LW_EXISTS | LW_IF | LW_REPLACE
     ;
 
 table_name : lenient_identifier ;
@@ -109,7 +109,7 @@ lenient_group
 
 create_statement
     : KW_NONTEMPORAL? KW_CREATE set_multiset? table_kind? KW_TABLE table_identifier table_options? column_list indexes? footer_volatile_rows?
-    | KW_NONTEMPORAL? KW_CREATE lenient_table_modifier* KW_TABLE widened_table_identifier widened_table_options? widened_column_list lenient_trailer
+    | KW_NONTEMPORAL? KW_CREATE (KW_OR LW_REPLACE)? lenient_table_modifier* KW_TABLE (LW_IF KW_NOT LW_EXISTS)? widened_table_identifier widened_table_options? widened_column_list lenient_trailer
     ;
 
 lenient_table_modifier

@@ -259,6 +259,7 @@ class Parser {
   std::string tableName();
   bool lenientTableIdentifier();
   bool nameRule(Rule rule);
+  bool ifNotExistsAhead();
   bool lenientTableOptions();
   bool lenientColumnList();
   bool lenientColumnItem();

@@ -73,9 +73,9 @@ class TypeMap {
 
 // The words the lenient reading recognises by their text.
 constexpr std::string_view kContextualWords[] = {
-    "AMP",   "BETWEEN",    "CHECK",     "CONSTRAINT", "CURRENT",      "DECOMPRESS",
-    "ERROR", "FOREIGN",    "GENERATED", "KEY",        "NONSEQUENCED", "OPTION",
-    "QUEUE", "REFERENCES", "ROW",       "SCHEMA",     "SEQUENCED"};
+    "AMP",     "BETWEEN",   "CHECK",     "CONSTRAINT",   "CURRENT", "DECOMPRESS", "ERROR",
+    "FOREIGN", "GENERATED", "KEY",       "NONSEQUENCED", "OPTION",  "QUEUE",      "REFERENCES",
+    "ROW",     "SCHEMA",    "SEQUENCED", "EXISTS",       "IF",      "REPLACE"};
 
 // The generated parser's type for token `i` of `tokens` (all channels).
 size_t lenientType(const std::vector<Token>& tokens, size_t i, std::string_view source,
@@ -354,6 +354,8 @@ const char* const kWidenedCases[] = {
     "CREATE MULTISET GLOBAL TEMPORARY TABLE t (a INTEGER) ON COMMIT DELETE ROWS;",
     "CREATE FOREIGN TABLE t (a INTEGER) USING (LOCATION ('/x/y') PATHPATTERN ('$a'));",
     "CREATE QUEUE TABLE t (a INTEGER);",
+    "CREATE OR REPLACE TABLE t (a INTEGER);",
+    "CREATE TABLE IF NOT EXISTS db.if (exists INTEGER, replace INTEGER);",
     "CREATE ERROR TABLE t (a INTEGER);",
     "CREATE TEMPORARY SET TABLE t (a INTEGER);",
     "NONTEMPORAL CREATE TABLE t (a INTEGER, b \"weird\");",
@@ -436,7 +438,7 @@ const char* const kWidenedCases[] = {
     // refused by both
     "CREATE TABLE t AS (SELECT 1) WITH DATA;",
     "CREATE TABLE t;",
-    "CREATE OR REPLACE TABLE t (a INTEGER);",
+    "CREATE TABLE IF EXISTS t (a INTEGER);",
     "CREATE TABLE t (a INTEGER) PRIMARY KEY (a);",
     "CREATE TABLE t (a INTEGER CONSTRAINT DEFAULT 1);",
     "CREATE TABLE t (vt PERIOD(DATE) AS VALIDTIME NOT NULL, AS VALIDTIME);",

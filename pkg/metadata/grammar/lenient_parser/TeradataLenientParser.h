@@ -55,7 +55,7 @@ public:
     LW_CURRENT = 183, LW_DECOMPRESS = 184, LW_ERROR = 185, LW_FOREIGN = 186, 
     LW_GENERATED = 187, LW_KEY = 188, LW_NONSEQUENCED = 189, LW_OPTION = 190, 
     LW_QUEUE = 191, LW_REFERENCES = 192, LW_ROW = 193, LW_SCHEMA = 194, 
-    LW_SEQUENCED = 195
+    LW_SEQUENCED = 195, LW_EXISTS = 196, LW_IF = 197, LW_REPLACE = 198
   };
 
   enum {
@@ -430,6 +430,9 @@ public:
     antlr4::tree::TerminalNode *LW_ROW();
     antlr4::tree::TerminalNode *LW_SCHEMA();
     antlr4::tree::TerminalNode *LW_SEQUENCED();
+    antlr4::tree::TerminalNode *LW_EXISTS();
+    antlr4::tree::TerminalNode *LW_IF();
+    antlr4::tree::TerminalNode *LW_REPLACE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -643,8 +646,13 @@ public:
     Widened_table_identifierContext *widened_table_identifier();
     Widened_column_listContext *widened_column_list();
     Lenient_trailerContext *lenient_trailer();
+    antlr4::tree::TerminalNode *KW_OR();
+    antlr4::tree::TerminalNode *LW_REPLACE();
     std::vector<Lenient_table_modifierContext *> lenient_table_modifier();
     Lenient_table_modifierContext* lenient_table_modifier(size_t i);
+    antlr4::tree::TerminalNode *LW_IF();
+    antlr4::tree::TerminalNode *KW_NOT();
+    antlr4::tree::TerminalNode *LW_EXISTS();
     Widened_table_optionsContext *widened_table_options();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
