@@ -27,6 +27,16 @@ constexpr std::string_view kBoxEntry = "# %d\n";
 
 Error New(std::string text) { return Error(std::make_shared<plainError>(std::move(text))); }
 
+Error FromException(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return New(e.what());
+  } catch (...) {
+    return New("unknown failure");
+  }
+}
+
 std::shared_ptr<Box> asBox(const Error& err) {
   if (err.Empty()) return std::make_shared<Box>();
   if (auto box = std::dynamic_pointer_cast<Box>(err.Value())) return box;

@@ -3,9 +3,10 @@
 // gathered into one aggregate (Box) so that every problem is reported together.
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
-#include <cstdint>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ class Error {
 
 /// A plain error known only by its text.
 Error New(std::string text);
+
+/// A plain error with the text of a caught exception: what() of a std::exception, else
+/// "unknown failure".
+Error FromException(const std::exception_ptr& failure = std::current_exception());
 
 /// A plain error whose text is the format filled from the arguments (see format.h; %w takes
 /// an Error and writes its text).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using ombrix::Error;
@@ -49,6 +51,18 @@ struct charsetConverter {
     return ombrix::Annotate(ombrix::Errorf("unsupported charset: %q", label), "");
   }
 };
+
+TEST(Ombrix, FromException) {
+  auto caught = [](auto thrown) {
+    try {
+      throw thrown;
+    } catch (...) {
+      return ombrix::FromException().Text();
+    }
+  };
+  EXPECT_EQ(caught(std::runtime_error("disk on fire")), "disk on fire");
+  EXPECT_EQ(caught(42), "unknown failure");
+}
 
 TEST(Ombrix, OneAnnotatedError) {
   const Error err = readScript("missing.sql");

@@ -27,6 +27,7 @@ struct Outcome {
   std::string error;  // the error text, empty on success
   std::string json;
   int64_t unreadTables = 0;
+  size_t tables = 0;
 };
 
 Outcome read(const std::string& script, bool lenient) {
@@ -40,6 +41,7 @@ Outcome read(const std::string& script, bool lenient) {
   if (err) outcome.error = err.Text();
   outcome.json = metadata::TablesJSON(tables);
   outcome.unreadTables = report.unreadTables;
+  outcome.tables = tables.size();
   return outcome;
 }
 
@@ -204,15 +206,10 @@ TEST(LenientDiff, MixedWorkloadEveryTable) {
       std::regex_search(summary, m, std::regex(R"((\d+) tables of gen_ddl.py, (\d+) wider)")))
       << summary;
   const size_t expected = std::stoul(m[1]) + std::stoul(m[2]);
-  metadata::teraListener listener("mixed.sql");
-  metadata::TableList tables;
-  metadata::ParseOptions options;
-  options.lenient = true;
-  metadata::ParseReport report;
-  ombrix::Error err = metadata::parseTableDDLString(script, listener, tables, options, &report);
-  EXPECT_FALSE(err) << err.Text();
-  EXPECT_EQ(report.unreadTables, 0);
-  EXPECT_EQ(tables.size(), expected);
+  const Outcome lenient = read(script, true);
+  EXPECT_EQ(lenient.error, "");
+  EXPECT_EQ(lenient.unreadTables, 0);
+  EXPECT_EQ(lenient.tables, expected);
 }
 
 }  // namespace

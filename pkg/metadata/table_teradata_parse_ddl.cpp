@@ -33,7 +33,6 @@ constexpr std::string_view kOriginalDDL = "/* %s */\r\n%s";
 constexpr std::string_view kParsingStopped =
     "file=%s: parsing stopped at line %d:%d before %s; the rest of the script was not read";
 constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
-constexpr std::string_view kUnknownFailure = "unknown failure";
 // Texts of the lenient read.
 constexpr std::string_view kSkipped = "file=%s: skipped %d %s %s (first at line %d)";
 constexpr std::string_view kTableNotRead =
@@ -43,16 +42,6 @@ constexpr std::string_view kAnnotationsDropped =
     "file=%s: dropped %d %s (first at line %d): %s CREATE TABLE %s, which is not recorded";
 constexpr std::string_view kAnnotationNotRead =
     "annotation at line %d not read: line %d:%d: unexpected %s";
-
-std::string failureText(const std::exception_ptr& failure = std::current_exception()) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return std::string(kUnknownFailure);
-  }
-}
 
 // The text of `text` from code point `fromCodePoint` to its end; empty at or past the end.
 std::string_view tailFromCodePoint(std::string_view text, int64_t fromCodePoint) {
@@ -233,7 +222,7 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     throw;
   } catch (...) {
     if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
-    listener.addError(ombrix::Annotate(ombrix::New(failureText()), kAntlrPanic));
+    listener.addError(ombrix::Annotate(ombrix::FromException(), kAntlrPanic));
   }
 
   if (lenient) reportLenient(*lenient, filename, listener, report);

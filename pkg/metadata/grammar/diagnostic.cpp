@@ -34,15 +34,7 @@ class LexerTokenSource final : public antlr4::TokenSource {
     Token token = lexer_.Next();
     token.index = static_cast<int64_t>(tokens_.size());
     tokens_.push_back(token);
-    auto result = std::make_unique<antlr4::CommonToken>(
-        std::pair<antlr4::TokenSource*, antlr4::CharStream*>(this, nullptr),
-        static_cast<size_t>(static_cast<ssize_t>(token.type)), static_cast<size_t>(token.channel),
-        static_cast<size_t>(token.start), static_cast<size_t>(token.stop));
-    result->setText(std::string(token.text(lexer_.text())));
-    result->setLine(static_cast<size_t>(token.line));
-    result->setCharPositionInLine(static_cast<size_t>(token.column));
-    result->setTokenIndex(static_cast<size_t>(token.index));
-    return result;
+    return RuntimeToken(token, lexer_.text(), this);
   }
 
   size_t getLine() const override { return static_cast<size_t>(lexer_.line()); }
@@ -72,16 +64,33 @@ std::string failureText(std::exception_ptr failure) {
 
 }  // namespace
 
+void AppendMessage(std::string* messages, size_t line, size_t column, std::string_view message) {
+  *messages += "line ";
+  *messages += std::to_string(line);
+  *messages += ':';
+  *messages += std::to_string(column);
+  *messages += ' ';
+  *messages += message;
+  *messages += '\n';
+}
+
+std::unique_ptr<antlr4::CommonToken> RuntimeToken(const Token& token, std::string_view source,
+                                                  antlr4::TokenSource* from) {
+  auto result = std::make_unique<antlr4::CommonToken>(
+      std::pair<antlr4::TokenSource*, antlr4::CharStream*>(from, nullptr),
+      static_cast<size_t>(static_cast<ssize_t>(token.type)), static_cast<size_t>(token.channel),
+      static_cast<size_t>(token.start), static_cast<size_t>(token.stop));
+  result->setText(std::string(token.text(source)));
+  result->setLine(static_cast<size_t>(token.line));
+  result->setCharPositionInLine(static_cast<size_t>(token.column));
+  result->setTokenIndex(static_cast<size_t>(token.index));
+  return result;
+}
+
 void CollectingErrorListener::syntaxError(antlr4::Recognizer*, antlr4::Token*, size_t line,
                                           size_t column, const std::string& message,
                                           std::exception_ptr) {
-  *messages_ += "line ";
-  *messages_ += std::to_string(line);
-  *messages_ += ':';
-  *messages_ += std::to_string(column);
-  *messages_ += ' ';
-  *messages_ += message;
-  *messages_ += '\n';
+  AppendMessage(messages_, line, column, message);
 }
 
 void DiagnosticErrorStrategy::readToEnd(antlr4::Parser* recognizer) {

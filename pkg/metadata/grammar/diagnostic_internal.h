@@ -9,8 +9,16 @@
 
 #include "antlr4-runtime.h"
 #include "lib/ombrix/ombrix.h"
+#include "pkg/metadata/grammar/token.h"
 
 namespace grammar {
+
+/// Appends one report as the console error listener writes it: "line L:C message" and a line end.
+void AppendMessage(std::string* messages, size_t line, size_t column, std::string_view message);
+
+/// Our token as the runtime's token, handed out by `from`, with its text from `source`.
+std::unique_ptr<antlr4::CommonToken> RuntimeToken(const Token& token, std::string_view source,
+                                                  antlr4::TokenSource* from);
 
 // Writes each parser report as the console error listener would, into the same text as the
 // lexer's reports.

@@ -306,19 +306,6 @@ class Parser {
   std::string droppedFor_;
 };
 
-inline bool isStatementStart(int32_t t) {
-  switch (t) {
-    case KW_CREATE:
-    case KW_NONTEMPORAL:
-    case KW_DATABASE:
-    case KW_COLLECT:
-    case KW_COMMENT:
-    case EXTEND_START:
-    case LINE_EXTEND_START: return true;
-    default: return false;
-  }
-}
-
 // program: ((create_statement | database_statement | collect_statement | comment_statement |
 //            extend_statement) ';'?)+
 void Parser::fill(int32_t i) {
@@ -416,7 +403,7 @@ bool Parser::strictProgram() {
     // The generated parser reports a lexer error as soon as it has looked at the token after it.
     if (lexFailed_) return giveUp();
     statementDone();
-  } while (isStatementStart(la1()));
+  } while (IsStatementStart(la1()));
   leaveRoot();
   return true;
 }

@@ -12,8 +12,25 @@
 #include "pkg/metadata/grammar/lenient.h"
 #include "pkg/metadata/grammar/token.h"
 #include "pkg/metadata/grammar/tree.h"
+#include "pkg/metadata/grammar/vocabulary.h"
 
 namespace grammar {
+
+/// Whether a token of this type can begin a statement of `program`.
+inline bool IsStatementStart(int32_t type) {
+  switch (type) {
+    case KW_CREATE:
+    case KW_NONTEMPORAL:
+    case KW_DATABASE:
+    case KW_COLLECT:
+    case KW_COMMENT:
+    case EXTEND_START:
+    case LINE_EXTEND_START:
+      return true;
+    default:
+      return false;
+  }
+}
 
 struct FastParse {
   explicit FastParse(std::string_view source) : tree(source, {}) {}

@@ -24,33 +24,9 @@ namespace {
 
 // Texts of this module.
 constexpr std::string_view kSourceName = "<empty>";
-constexpr std::string_view kUnknownFailure = "unknown failure";
 constexpr std::string_view kEofOnConsume = "cannot consume EOF";
 
 constexpr int32_t kEverywhere = std::numeric_limits<int32_t>::max();
-
-std::string failureText(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return std::string(kUnknownFailure);
-  }
-}
-
-bool isStatementStart(int32_t type) {
-  switch (type) {
-    case KW_CREATE:
-    case KW_NONTEMPORAL:
-    case KW_DATABASE:
-    case KW_COLLECT:
-    case KW_COMMENT:
-    case EXTEND_START:
-    case LINE_EXTEND_START: return true;
-    default: return false;
-  }
-}
 
 // The lexer errors reported so far: all those before a position.
 struct Reported {
@@ -76,13 +52,7 @@ class RegionSource final : public antlr4::TokenSource {
       : lexer_(source), messages_(messages), reported_(reported) {
     lexer_.SetErrorHandler([this](int32_t line, int32_t column, std::string_view message) {
       if (reported_->Covers(line, column)) return;
-      *messages_ += "line ";
-      *messages_ += std::to_string(line);
-      *messages_ += ':';
-      *messages_ += std::to_string(column);
-      *messages_ += ' ';
-      *messages_ += message;
-      *messages_ += '\n';
+      AppendMessage(messages_, static_cast<size_t>(line), static_cast<size_t>(column), message);
     });
   }
 
@@ -90,15 +60,7 @@ class RegionSource final : public antlr4::TokenSource {
   Token Next() { return lexer_.Next(); }
 
   std::unique_ptr<antlr4::CommonToken> Common(const Token& token) {
-    auto result = std::make_unique<antlr4::CommonToken>(
-        std::pair<antlr4::TokenSource*, antlr4::CharStream*>(this, nullptr),
-        static_cast<size_t>(static_cast<ssize_t>(token.type)), static_cast<size_t>(token.channel),
-        static_cast<size_t>(token.start), static_cast<size_t>(token.stop));
-    result->setText(std::string(token.text(lexer_.text())));
-    result->setLine(static_cast<size_t>(token.line));
-    result->setCharPositionInLine(static_cast<size_t>(token.column));
-    result->setTokenIndex(static_cast<size_t>(token.index));
-    return result;
+    return RuntimeToken(token, lexer_.text(), this);
   }
 
   // What a BufferedTokenStream's fill does for the messages: every lexer error of the rest of the
@@ -265,8 +227,8 @@ class HandoverStrategy final : public DiagnosticErrorStrategy {
 
   void sync(antlr4::Parser* recognizer) override {
     if (recognizer->getState() == loopBack_ && !inErrorRecoveryMode(recognizer) &&
-        isStatementStart(static_cast<int32_t>(
-            static_cast<ssize_t>(recognizer->getInputStream()->LA(1))))) {
+        IsStatementStart(
+            static_cast<int32_t>(static_cast<ssize_t>(recognizer->getInputStream()->LA(1))))) {
       throw HandBack{recognizer->getContext()};
     }
     DiagnosticErrorStrategy::sync(recognizer);
@@ -421,7 +383,7 @@ HandoverParse ParseFromFirstError(std::string_view source, const FastStream& fas
     } catch (const std::bad_alloc&) {
       throw;
     } catch (...) {
-      result.failure = ombrix::New(failureText(std::current_exception()));
+      result.failure = ombrix::FromException();
       return result;
     }
     walk([&](TeradataStatementListener& w) { WalkRange(tree, w, 1, tree.size()); });
