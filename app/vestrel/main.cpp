@@ -1,6 +1,5 @@
 // The vestrel command: `vestrel -file script.sql` prints the tables of one DDL script as one
 // JSON line, or the script's problems as one error text, on standard output.
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "pkg/machine/memory.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
+#include "pkg/platform/process.h"
 
 namespace {
 
@@ -54,12 +54,14 @@ int fail(std::string_view text) {
 // Nothing escapes: memory that runs out anywhere (the read, the parse, the JSON), or any other
 // exception, ends the run with status 1 and a line on standard error.
 int main(int argc, char** argv) try {
-  // A reader that goes away must not kill us silently: writes then fail with EPIPE and the run
-  // ends with status 1.
-  std::signal(SIGPIPE, SIG_IGN);
+  // A reader that goes away must not kill us silently: writes then fail and the run ends with
+  // status 1. On Windows the output's bytes stay as they are: LF, never CR LF.
+  platform::PrepareStandardStreams();
 
-  std::vector<std::string_view> args(argv + 1, argv + argc);
-  vestrel::FlagSet flags(argc > 0 ? argv[0] : "vestrel");
+  // The command line in UTF-8 (on Windows from its UTF-16 form).
+  const std::vector<std::string> words = platform::CommandLine(argc, argv);
+  std::vector<std::string_view> args(words.begin() + (words.empty() ? 0 : 1), words.end());
+  vestrel::FlagSet flags(words.empty() ? "vestrel" : words.front());
   std::string fileName;
   flags.String("file", &fileName, kFileUsage);
   bool version = false;

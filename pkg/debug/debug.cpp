@@ -4,7 +4,6 @@
 #include "pkg/debug/debug.h"
 
 #include <errno.h>
-#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/machine/threads.h"
+#include "pkg/platform/process.h"
 
 namespace debug {
 
@@ -30,13 +30,12 @@ class logger {
  public:
   // The descriptor is a duplicate of standard error as it is now, so that pointing the
   // process's standard error elsewhere later leaves the log where it was.
-  logger() : fd_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {}
+  logger() : fd_(platform::DuplicateStandardError()) {}
 
   void write(std::string_view message) {
     char stamp[32];
     const time_t now = time(nullptr);
-    struct tm local {};
-    localtime_r(&now, &local);
+    const struct tm local = platform::LocalTime(now);
     const size_t stampLen = strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
 
     std::string entry;

@@ -1,23 +1,18 @@
 #include "pkg/fsutils/fsutils.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "pkg/casemap/casemap.h"
 #include "pkg/codepage/codepage.h"
 #include "pkg/machine/memory.h"
+#include "pkg/platform/file.h"
 
 namespace fsutils {
 
@@ -26,69 +21,11 @@ namespace {
 // Messages.
 constexpr std::string_view kFileAnnotation = "file=%s";
 constexpr std::string_view kPathError = "%s %s: %s";  // operation, path, system's text
-constexpr std::string_view kErrnoText = "errno %d";
 
 constexpr std::string_view kSiblingExt = ".ext";
 
-constexpr size_t kChunk = size_t{1} << 16;
-
-// The system's text for an error number, in lower case at the start as Go's syscall package
-// gives it ("no such file or directory").
-std::string errnoText(int errnum) {
-  const char* text = strerrordesc_np(errnum);
-  if (text == nullptr) return ombrix::Sprintf(kErrnoText, errnum);
-  std::string out(text);
-  if (!out.empty()) out[0] = casemap::AsciiLower(out[0]);
-  return out;
-}
-
 ombrix::Error pathError(std::string_view op, std::string_view path, int errnum) {
-  return ombrix::Errorf(kPathError, op, path, errnoText(errnum));
-}
-
-// An open file, closed when it goes out of scope.
-class File {
- public:
-  File() = default;
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  ~File() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-
-  /// Opens `path` for reading; returns 0 or the error number.
-  int Open(const std::string& path) {
-    do {
-      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd_ < 0 && errno == EINTR);
-    return fd_ < 0 ? errno : 0;
-  }
-
-  /// Appends the rest of the file to `data`; returns 0 or the error number. The bytes pass
-  /// through a small buffer that stays in cache, so each page of `data` is written once
-  /// (sizing `data` first would clear every page and then overwrite it).
-  int ReadAllInto(std::string& data) const {
-    char chunk[kChunk];
-    for (;;) {
-      const ssize_t got = ::read(fd_, chunk, sizeof chunk);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      if (got == 0) return 0;
-      data.append(chunk, static_cast<size_t>(got));
-    }
-  }
-
- private:
-  int fd_ = -1;
-};
-
-// Size of a regular file under `path`, 0 when there is none.
-size_t fileSize(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  return static_cast<size_t>(st.st_size);
+  return ombrix::Errorf(kPathError, op, path, platform::FileErrorText(errnum));
 }
 
 // Lexical path cleaning with '/' as separator: no "." elements, ".." resolved where it can
@@ -213,17 +150,17 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
   const std::string sibling = SiblingExtension(fileName, kSiblingExt);
   std::string raw;
   {
-    File script;
+    platform::File script;
     if (int errnum = script.Open(fileName)) {
       return ombrix::Annotate(pathError("open", fileName, errnum), kFileAnnotation, fileName);
     }
     // Room for the script, the joining line feed and the sibling, so nothing is moved.
-    machine::ReserveText(raw, fileSize(fileName) + 1 + fileSize(sibling) + 1);
+    machine::ReserveText(raw, platform::FileSize(fileName) + 1 + platform::FileSize(sibling) + 1);
     if (int errnum = script.ReadAllInto(raw)) {
       return ombrix::Annotate(pathError("read", fileName, errnum), kFileAnnotation, fileName);
     }
     if (PathExists(sibling)) {
-      File ext;
+      platform::File ext;
       if (int errnum = ext.Open(sibling)) {
         return ombrix::Annotate(pathError("open", sibling, errnum), kFileAnnotation, fileName);
       }
@@ -260,10 +197,7 @@ std::string SiblingExtension(std::string_view path, std::string_view newExt) {
   return cleanPath(name);
 }
 
-bool PathExists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
-}
+bool PathExists(const std::string& path) { return platform::PathExists(path); }
 
 std::string normalizeLineEnds(std::string text) {
   const char* p = text.data();

@@ -1,8 +1,10 @@
 #include "pkg/machine/memory.h"
 
+#if defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>

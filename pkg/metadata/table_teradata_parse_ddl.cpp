@@ -2,7 +2,6 @@
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 
 #include <chrono>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/walk.h"
 #include "pkg/metadata/tera_listener.h"
+#include "pkg/platform/process.h"
 
 namespace metadata {
 
@@ -201,7 +201,7 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
       });
       if (rc != 0) {
         listener.Reset();
-        return ombrix::Errorf(kNoWorker, std::strerror(rc));
+        return ombrix::Errorf(kNoWorker, platform::ErrorText(rc));
       }
       parsed.emplace(ddl);
       parsed->messages = std::move(handed->messages);
