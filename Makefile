@@ -10,7 +10,8 @@ DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-de
 	python3 python3-jsonschema python3-sqlglot time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
+.PHONY: all deps pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package \
+	windows test-windows
 
 all: build
 
@@ -121,8 +122,44 @@ bench: deps $(PGO_STEP)
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
 	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
 
+# `make windows`: build-windows/vestrel.exe, one self-contained 64-bit Windows program, cross-built
+# with MinGW-w64. ICU and the ANTLR runtime for it come from Debian's source packages, built once
+# by scripts/windows-deps into WINDOWS_DEPS (kept by `make clean`; remove it to build them again).
+WINDOWS_BUILD := build-windows
+WINDOWS_DEPS  ?= build-windows-deps
+WINDOWS_DEB_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev libutfcpp-dev
+windows: deps
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES='$(WINDOWS_DEB_PACKAGES)'
+	JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DEPS)
+	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_TESTS=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DVESTREL_WINDOWS_PREFIX=$(abspath $(WINDOWS_DEPS))/prefix >/dev/null
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vestrel
+
+# `make test-windows`: the end-to-end tests (built for this machine in WINDOWS_TEST_BUILD) run
+# vestrel.exe under Wine, in a Wine prefix of their own inside the Windows build folder, with
+# the command line read as UTF-8. One Wine server serves every run (started for the tests,
+# ended after them: each run would otherwise start one of its own), and a first run makes the
+# prefix before the tests run in parallel.
+WINDOWS_TEST_BUILD := build-windows-tests
+WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+WINE := /usr/lib/wine/wine64
+WINESERVER := /usr/lib/wine/wineserver64
+empty :=
+space := $(empty) $(empty)
+test-windows: windows
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES=wine64
+	cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
+	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
+	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
+	$(WINE_ENV) $(WINESERVER) -p
+	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version
+	status=0; ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
+	  $(WINE_ENV) $(WINESERVER) -k; exit $$status
+
 clean:
-	rm -rf $(BUILD) $(PGO_BUILD) build-bench
+	rm -rf $(BUILD) $(PGO_BUILD) build-bench $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -9,8 +9,14 @@ using testsupport::TempDir;
 
 namespace {
 
+// The program's name as it sees it: the path it was started by (under Wine, the path on drive Z:).
+std::string programName() {
+  const std::string path = testsupport::VestrelPath();
+  return testsupport::TestingWindows() ? testsupport::WindowsPath(path) : path;
+}
+
 std::string usage() {
-  return "Usage of " + testsupport::VestrelPath() +
+  return "Usage of " + programName() +
          ":\n  -file string\n    \tthe name of the file to read\n"
          "  -lenient\n    \tread real-world DDL: widened CREATE TABLE forms, other statements "
          "skipped with a summary\n    \ton standard error. Exit status: 0 every table read, 3 "
@@ -68,10 +74,12 @@ TEST(Cli, MissingScriptIsReportedOnStdout) {
   auto r = RunVestrel({"-file", "missing.sql"}, dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(testsupport::WithoutPositions(r.out),
-            "open missing.sql: no such file or directory\n"
-            " +--> file=missing.sql\n"
-            "\n");
+  EXPECT_TRUE(testsupport::MatchesSystemText(testsupport::WithoutPositions(r.out),
+                                             "open missing.sql: %s\n"
+                                             " +--> file=missing.sql\n"
+                                             "\n",
+                                             testsupport::Failure::kFileNotFound))
+      << r.out;
   EXPECT_NE(r.out.find("    @ pkg/fsutils/"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(" (ReadDDLFile)\n"), std::string::npos) << r.out;
 }
@@ -116,7 +124,7 @@ TEST(Cli, Version) {
     EXPECT_EQ(r.status, 0);
   }
   auto full = testsupport::Run(
-      {"/bin/sh", "-c", testsupport::VestrelPath() + " -version > /dev/full"}, dir.path());
+      {"/bin/sh", "-c", testsupport::VestrelShellCommand() + " -version > /dev/full"}, dir.path());
   EXPECT_EQ(full.status, 1);
 }
 
@@ -140,8 +148,9 @@ TEST(Cli, HintsForMisspeltKeys) {
 TEST(Cli, UnwritableOutputFails) {
   TempDir dir;
   dir.Write("t.sql", "DATABASE d;\r\n");
-  auto r = testsupport::Run({"/bin/sh", "-c", testsupport::VestrelPath() + " -file t.sql > /dev/full"},
-                            dir.path());
+  auto r = testsupport::Run(
+      {"/bin/sh", "-c", testsupport::VestrelShellCommand() + " -file t.sql > /dev/full"},
+      dir.path());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err, "");
 }

@@ -53,7 +53,8 @@ std::string bigScript(int tables, size_t padding) {
 RunResult runWith(const std::vector<std::string>& env, const std::string& file) {
   std::vector<std::string> argv{"/usr/bin/env"};
   argv.insert(argv.end(), env.begin(), env.end());
-  argv.insert(argv.end(), {testsupport::VestrelPath(), "-file", file});
+  for (const std::string& word : testsupport::VestrelCommand()) argv.push_back(word);
+  argv.insert(argv.end(), {"-file", file});
   return testsupport::Run(argv);
 }
 
@@ -122,9 +123,11 @@ TEST_F(Faults, SameOutputWithoutHelpers) {
 TEST_F(Faults, NoThreadForTheDiagnosticParse) {
   const RunResult r = runWith({"VESTREL_TEST_FAULT=threads"}, broken_);
   EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_EQ(testsupport::WithoutPositions(r.out),
-            "can not start the parse worker: Resource temporarily unavailable\n +--> file=" +
-                broken_ + "\n\n");
+  EXPECT_TRUE(testsupport::MatchesSystemText(
+      testsupport::WithoutPositions(r.out),
+      "can not start the parse worker: %s\n +--> file=" + broken_ + "\n\n",
+      testsupport::Failure::kNoThread))
+      << r.out;
   EXPECT_EQ(withoutSlowWarnings(r.err), "");
 }
 
@@ -160,6 +163,10 @@ TEST_F(Faults, OutOfMemoryAtEachStage) {
 // Sanitizers reserve address space of their own.
 TEST_F(Faults, AddressSpaceLimit) {
   if (sanitized()) GTEST_SKIP() << "sanitizer runtimes need more address space than the limit";
+  if (testsupport::TestingWindows()) {
+    GTEST_SKIP() << "Windows has no ulimit: the limit would bind Wine, which reserves more "
+                    "address space than that at its start";
+  }
   std::string columns;
   for (int c = 0; c < 20; ++c) columns += ", C" + std::to_string(c) + " VARCHAR(20)";
   std::string script;

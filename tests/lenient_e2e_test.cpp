@@ -284,8 +284,10 @@ TEST(LenientE2E, HostileInputEndsCleanly) {
     SCOPED_TRACE(name);
     TempDir dir;
     const std::string path = dir.Write("t.sql", script);
-    const RunResult r = testsupport::Run({"/usr/bin/timeout", "-k", "10", "120",
-                                          testsupport::VestrelPath(), "-lenient", "-file", path});
+    std::vector<std::string> command{"/usr/bin/timeout", "-k", "10", "120"};
+    for (const std::string& word : testsupport::VestrelCommand()) command.push_back(word);
+    command.insert(command.end(), {"-lenient", "-file", path});
+    const RunResult r = testsupport::Run(command);
     ASSERT_NE(r.status, 124) << "no end within 120 s";
     ASSERT_TRUE(r.status == 0 || r.status == 1 || r.status == 3) << r.status << r.err;
     if (r.status == 1) {

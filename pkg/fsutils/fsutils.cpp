@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "pkg/casemap/casemap.h"
 #include "pkg/codepage/codepage.h"
 #include "pkg/machine/memory.h"
 #include "pkg/platform/file.h"
@@ -28,9 +29,16 @@ ombrix::Error pathError(std::string_view op, std::string_view path, int errnum) 
   return ombrix::Errorf(kPathError, op, path, platform::FileErrorText(errnum));
 }
 
-// Lexical path cleaning with '/' as separator: no "." elements, ".." resolved where it can
-// be, no doubled or trailing separators; the empty path is ".".
-std::string cleanPath(std::string_view path) {
+// Paths follow the platform's rules: on Windows they may begin with a volume name.
+#if defined(_WIN32)
+constexpr bool kWindowsPaths = true;
+#else
+constexpr bool kWindowsPaths = false;
+#endif
+
+// Lexical cleaning of a path without volume name, with '/' as separator: no "." elements, ".."
+// resolved where it can be, no doubled or trailing separators; the empty path is ".".
+std::string cleanElements(std::string_view path) {
   if (path.empty()) return ".";
   const bool rooted = path.front() == '/';
   std::vector<std::string_view> parts;
@@ -61,10 +69,30 @@ std::string cleanPath(std::string_view path) {
   return out.empty() ? "." : out;
 }
 
+// Whether `path` begins with `prefix`, letters compared without regard to case, and the prefix
+// is a whole element (the end or a '/' follows it).
+bool hasElementPrefix(std::string_view path, std::string_view prefix) {
+  if (path.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (casemap::AsciiUpper(path[i]) != casemap::AsciiUpper(prefix[i])) return false;
+  }
+  return path.size() == prefix.size() || path[prefix.size()] == '/';
+}
+
+// Cleaning by the platform's rules: a volume name at the start stays as it is.
+std::string cleanPath(std::string_view path, bool windowsPaths) {
+  const size_t volume = windowsPaths ? windowsVolumeLength(path) : 0;
+  if (volume == 0) return cleanElements(path);
+  const std::string_view rest = path.substr(volume);
+  // A volume alone: a share stays as it is, a drive becomes its current directory.
+  if (rest.empty()) return std::string(path) + (path.starts_with("//") ? "" : ".");
+  return std::string(path.substr(0, volume)) + cleanElements(rest);
+}
+
 // Directory of a path: all but its last element, cleaned; "." when there is none.
-std::string dirOf(std::string_view path) {
+std::string dirOf(std::string_view path, bool windowsPaths) {
   const size_t slash = path.rfind('/');
-  return cleanPath(slash == std::string_view::npos ? "" : path.substr(0, slash + 1));
+  return cleanPath(slash == std::string_view::npos ? "" : path.substr(0, slash + 1), windowsPaths);
 }
 
 // Last element of a path, trailing separators ignored.
@@ -179,9 +207,13 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
 }
 
 std::string SiblingExtension(std::string_view path, std::string_view newExt) {
+  return siblingExtension(path, newExt, kWindowsPaths);
+}
+
+std::string siblingExtension(std::string_view path, std::string_view newExt, bool windowsPaths) {
   std::string slashed(path);
   std::replace(slashed.begin(), slashed.end(), '\\', '/');
-  const std::string dir = dirOf(slashed);
+  const std::string dir = dirOf(slashed, windowsPaths);
   const std::string_view base = baseOf(slashed);
   std::string_view stem = base;
   for (size_t k = base.size(); k > 0; --k) {
@@ -190,11 +222,37 @@ std::string SiblingExtension(std::string_view path, std::string_view newExt) {
       break;
     }
   }
+  // Joined without doubling a separator, which would make "/" and a name a Windows share.
   std::string name = dir;
-  name.append("/").append(stem);
+  if (!name.ends_with('/')) name.append("/");
+  name.append(stem);
   if (!newExt.starts_with('.')) name.append(".");
   name.append(newExt);
-  return cleanPath(name);
+  return cleanPath(name, windowsPaths);
+}
+
+size_t windowsVolumeLength(std::string_view path) {
+  if (path.size() >= 2 && path[1] == ':') return 2;  // a drive: "C:"
+  if (path.empty() || path[0] != '/') return 0;
+  // From `from` on, up to the second '/' after it (a host and its share) or the end.
+  const auto shareEnd = [path](size_t from) {
+    size_t slashes = 0;
+    for (size_t i = from; i < path.size(); ++i) {
+      if (path[i] == '/' && ++slashes == 2) return i;
+    }
+    return path.size();
+  };
+  // A share named through the device namespace: "//./UNC/host/share".
+  if (hasElementPrefix(path, "//./UNC")) return shareEnd(8);
+  // A device path ("//./C:", "//?/C:", "/??/C:"): its first element is part of the volume.
+  if (hasElementPrefix(path, "//.") || hasElementPrefix(path, "//?") ||
+      hasElementPrefix(path, "/??")) {
+    if (path.size() == 3) return 3;
+    const size_t slash = path.find('/', 4);
+    return slash == std::string_view::npos ? path.size() : slash;
+  }
+  if (path.size() >= 2 && path[1] == '/') return shareEnd(2);  // a share: "//host/share"
+  return 0;
 }
 
 bool PathExists(const std::string& path) { return platform::PathExists(path); }

@@ -23,6 +23,14 @@ bool PathExists(const std::string& path);
 
 // Inside the package; declared here for the tests.
 
+/// SiblingExtension by Windows's path rules (`windowsPaths`, as on Windows) or POSIX's.
+std::string siblingExtension(std::string_view path, std::string_view newExt, bool windowsPaths);
+
+/// Length of the volume name that begins `path` (written with '/') by Windows's rules: a drive
+/// ("C:"), a share ("//host/share"), a device path's first element ("//?/C:", "//./C:") or a
+/// share through the device namespace ("//./UNC/host/share"); 0 when there is none.
+size_t windowsVolumeLength(std::string_view path);
+
 /// `text` with every CR LF, lone CR and lone LF made CR LF; every other byte (BEL included)
 /// is kept. Returns `text` itself when its line ends are all CR LF already.
 std::string normalizeLineEnds(std::string text);

@@ -24,7 +24,9 @@ const std::string kCzechUtf8 =
     "P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl "
     "\u010f\u00e1belsk\u00e9 \u00f3dy";
 const std::string kCzech1250 =
-    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy";
+    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1"
+    "belsk\xe9 \xf3"
+    "dy";
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary);
@@ -71,6 +73,46 @@ TEST(SiblingExtension, Examples) {
   }
 }
 
+// Where the platforms' path rules differ: on Windows a volume name (drive, share, device path)
+// stays whole at the start of the path, whatever ".." and doubled separators follow.
+TEST(SiblingExtension, WindowsAndPosixRules) {
+  struct Row {
+    std::string path, posix, windows;
+  };
+  const Row rows[] = {
+      {"C:\\data\\t1.sql", "C:/data/t1.ext", "C:/data/t1.ext"},
+      {"c:/data/./t1.sql", "c:/data/t1.ext", "c:/data/t1.ext"},
+      {"C:\\..\\t1.sql", "t1.ext", "C:/t1.ext"},
+      {"C:t1.sql", "C:t1.ext", "C:t1.ext"},
+      {"C:sub\\..\\..\\t1.sql", "../t1.ext", "C:../t1.ext"},
+      {"\\\\host\\share\\t1.sql", "/host/share/t1.ext", "//host/share/t1.ext"},
+      {"\\\\host\\share\\..\\t1.sql", "/host/t1.ext", "//host/share/t1.ext"},
+      {"//host/share/dir//t1.sql", "/host/share/dir/t1.ext", "//host/share/dir/t1.ext"},
+      {"\\\\?\\C:\\data\\t1.sql", "/?/C:/data/t1.ext", "//?/C:/data/t1.ext"},
+      {"\\\\.\\C:\\..\\t1.sql", "/t1.ext", "//./C:/t1.ext"},
+      {"\\\\.\\UNC\\host\\share\\t1.sql", "/UNC/host/share/t1.ext", "//./UNC/host/share/t1.ext"},
+      {"/data/../t1.sql", "/t1.ext", "/t1.ext"},
+      {"t1.sql", "t1.ext", "t1.ext"},
+      {"../t1.sql", "../t1.ext", "../t1.ext"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(fsutils::siblingExtension(row.path, ".ext", false), row.posix) << row.path;
+    EXPECT_EQ(fsutils::siblingExtension(row.path, ".ext", true), row.windows) << row.path;
+  }
+}
+
+TEST(WindowsVolumeLength, Volumes) {
+  const std::pair<std::string, size_t> rows[] = {
+      {"C:", 2},     {"C:/x", 2},     {"C:x", 2},    {"//host/share", 12}, {"//host/share/x", 12},
+      {"//host", 6}, {"//?/C:/x", 6}, {"//./C:", 6}, {"/?\?/C:/x", 6},     {"//./UNC/h/s/x", 11},
+      {"//.", 3},    {"//.x/y", 6},   {"/x", 0},     {"x/y", 0},           {"", 0},
+      {"/", 0},
+  };
+  for (const auto& [path, length] : rows) {
+    EXPECT_EQ(fsutils::windowsVolumeLength(path), length) << path;
+  }
+}
+
 TEST(PathExists, OnlyAMissingPathIsAbsent) {
   TempDir dir;
   writeFile(dir / "f.sql", "x");
@@ -102,7 +144,8 @@ TEST(ReadDDLFile, EncodingsOfRealFiles) {
        "[can not decode from Win-1250] DecodeBytes\n[file=" +
            dir + "utf32le_bom.sql] ReadDDLFile"},
       {"binary.sql", "",
-       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n" "[file=" +
+       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n"
+       "[file=" +
            dir + "binary.sql] ReadDDLFile"},
   };
   for (const Row& row : rows) {
@@ -127,8 +170,15 @@ TEST(ReadDDLFile, Sibling) {
        "CREATE TABLE t (c INT);\r\n--+ key=v\r\n"},
       {"script ends with its own line end", "a\r\n", "b", "a\r\n\r\nb"},
       {"no sibling", "a\nb", "", "a\r\nb"},
-      {"mark of the sibling stays", "a", "\xEF\xBB\xBF" "b", "a\r\n\uFEFF" "b"},
-      {"mark of the script goes", "\xEF\xBB\xBF" "a", "b", "a\r\nb"},
+      {"mark of the sibling stays", "a",
+       "\xEF\xBB\xBF"
+       "b",
+       "a\r\n\uFEFF"
+       "b"},
+      {"mark of the script goes",
+       "\xEF\xBB\xBF"
+       "a",
+       "b", "a\r\nb"},
       {"decoded together", "-- " + kCzech1250, "-- " + kCzech1250,
        "-- " + kCzechUtf8 + "\r\n-- " + kCzechUtf8},
   };
@@ -197,7 +247,8 @@ TEST(ReadDDLFile, PrintedForm) {
   const std::string text = err.Text();
   const std::string head =
       "open tests/fixtures/encodings/missing.sql: no such file or directory\n"
-      " +--> file=tests/fixtures/encodings/missing.sql\n" "    @ pkg/fsutils/fsutils.cpp:";
+      " +--> file=tests/fixtures/encodings/missing.sql\n"
+      "    @ pkg/fsutils/fsutils.cpp:";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_TRUE(text.ends_with(" (ReadDDLFile)\n")) << text;
 }
@@ -224,7 +275,10 @@ TEST(NormalizeLineEnds, Cases) {
   };
   const Row rows[] = {
       {"a\r\nb\rc\nd", "a\r\nb\r\nc\r\nd"},
-      {"a\x07" "b", "a\x07" "b"},
+      {"a\x07"
+       "b",
+       "a\x07"
+       "b"},
       {"\x07\r\x07\n\x07", "\x07\r\n\x07\r\n\x07"},
       {"\r\r\n", "\r\n\r\n"},
       {"\n\r", "\r\n\r\n"},

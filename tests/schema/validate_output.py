@@ -13,10 +13,11 @@ string map lists as many keys as it has entries, its entries ordered by the byte
       text; answers each with the length of its report, a line feed and the report (the
       problems, one per line; empty when the text is valid). For test binaries that check many
       outputs with one validator process.
-  validate_output.py [--schema S] --run VESTREL [--accepted-only] PATH...
+  validate_output.py [--schema S] [--launcher WORD...] --run VESTREL [--accepted-only] PATH...
       runs `VESTREL -file SCRIPT` for every *.sql script named or found in a named directory and
       validates what it prints. A script that ends with a status other than 0 is a failure, or is
-      skipped with --accepted-only (for scripts the tool may reject).
+      skipped with --accepted-only (for scripts the tool may reject). Each --launcher word goes
+      before VESTREL in the command (a program that starts it, such as Wine).
 
 Exit status: 0 valid, 1 a violation (each printed on standard error), 2 bad usage, 77 no script
 found to run.
@@ -161,6 +162,8 @@ def main():
     ap.add_argument("--schema", default=DEFAULT_SCHEMA)
     ap.add_argument("--serve", action="store_true", help="validate texts sent on standard input")
     ap.add_argument("--run", metavar="VESTREL", help="the binary to run on each script")
+    ap.add_argument("--launcher", metavar="WORD", action="append", default=[],
+                    help="a word of the command that starts VESTREL (repeated, in order)")
     ap.add_argument("--accepted-only", action="store_true",
                     help="skip scripts the binary rejects instead of failing")
     ap.add_argument("paths", nargs="*")
@@ -188,7 +191,8 @@ def main():
         sources = ["-"]
     for source in sources:
         if args.run:
-            r = subprocess.run([args.run, "-file", source], capture_output=True, check=False)
+            r = subprocess.run(args.launcher + [args.run, "-file", source], capture_output=True,
+                               check=False)
             if r.returncode != 0:
                 if args.accepted_only:
                     skipped += 1

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "under_test.h"
 
 extern char** environ;
 
@@ -62,10 +65,72 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& cwd) {
   return result;
 }
 
-std::string VestrelPath() { return std::string(VESTREL_BINARY_DIR) + "/vestrel"; }
+std::string VestrelPath() { return VESTREL_UNDER_TEST; }
+
+std::vector<std::string> VestrelCommand() {
+  std::vector<std::string> command VESTREL_LAUNCHER_WORDS;
+  command.push_back(VestrelPath());
+  return command;
+}
+
+std::string VestrelShellCommand() {
+  std::string line;
+  for (const std::string& word : VestrelCommand()) {
+    if (!line.empty()) line += ' ';
+    line += ShellQuote(word);
+  }
+  return line;
+}
+
+bool TestingWindows() { return std::string_view(VESTREL_UNDER_TEST).ends_with(".exe"); }
+
+std::string WindowsPath(const std::string& path) {
+  std::string out = "Z:" + path;
+  std::replace(out.begin(), out.end(), '/', '\\');
+  return out;
+}
+
+std::string ShellQuote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+std::vector<std::string> SystemTexts(Failure failure) {
+  struct Texts {
+    const char* posix;
+    std::vector<std::string> windows;  // Windows's words, then Wine's
+  };
+  static const Texts kTexts[] = {
+      {"no such file or directory",
+       {"The system cannot find the file specified.", "File not found."}},
+      {"no such file or directory",
+       {"The system cannot find the path specified.", "Path not found."}},
+      {"is a directory", {"Incorrect function.", "Invalid function."}},
+      {"permission denied", {"Access is denied.", "Access denied."}},
+      {"Resource temporarily unavailable",
+       {"No more threads can be created in the system.", "Max system-wide thread count reached."}},
+  };
+  const Texts& t = kTexts[static_cast<int>(failure)];
+  return TestingWindows() ? t.windows : std::vector<std::string>{t.posix};
+}
+
+bool MatchesSystemText(const std::string& text, const std::string& expected, Failure failure) {
+  const size_t at = expected.find("%s");
+  for (const std::string& words : SystemTexts(failure)) {
+    if (text == expected.substr(0, at) + words + expected.substr(at + 2)) return true;
+  }
+  return false;
+}
 
 RunResult RunVestrel(const std::vector<std::string>& args, const std::string& cwd) {
-  std::vector<std::string> argv{VestrelPath()};
+  std::vector<std::string> argv = VestrelCommand();
   argv.insert(argv.end(), args.begin(), args.end());
   return Run(argv, cwd);
 }
@@ -104,9 +169,9 @@ std::string WithoutPositions(const std::string& text) {
     std::string_view line(text.data() + pos, next - pos);
     // Position lines are "<lead>@ file:line (function)" with a lead of " +--", " |  " or four
     // spaces.
-    bool position = line.size() > 5 && line.substr(4, 2) == "@ " &&
-                    (line.substr(0, 4) == " +--" || line.substr(0, 4) == " |  " ||
-                     line.substr(0, 4) == "    ");
+    bool position =
+        line.size() > 5 && line.substr(4, 2) == "@ " &&
+        (line.substr(0, 4) == " +--" || line.substr(0, 4) == " |  " || line.substr(0, 4) == "    ");
     if (!position) out.append(line);
     pos = next;
   }

@@ -1,0 +1,158 @@
+// What the operating system brings into a run, through the real binary: file names with letters
+// outside ASCII (on Windows: the command line in UTF-16 and the wide-character file calls), the
+// output's line ends (on Windows: binary mode, never CR LF), the system's texts for failures,
+// and Windows paths (backslashes, drive letters) for the script and its sibling ".ext" file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/json_read.h"
+#include "tests/support/run.h"
+
+using testsupport::Failure;
+using testsupport::MatchesSystemText;
+using testsupport::RunResult;
+using testsupport::RunVestrel;
+using testsupport::TempDir;
+using testsupport::WithoutPositions;
+
+namespace {
+
+const std::string kScript = "CREATE TABLE D.T (C INTEGER);\r\n";
+// The sibling sets a member of the script's last table, so that the output shows it was read.
+const std::string kSibling = "/*+ +Stereotype='Hub' */\r\n";
+
+std::string stereotype(const RunResult& r) {
+  return testsupport::JsonAt(r.out, "0/table_ext/stereotype");
+}
+
+// A script and its sibling under names outside ASCII (Czech, Greek, Chinese, a blank), named on
+// the command line relative to the working directory and by their full path.
+TEST(Platform, NamesOutsideAscii) {
+  const std::vector<std::string> stems = {"tabulka_\xc4\x8d\xc5\x99\xc5\xbe",  // tabulka_čřž
+                                          "\xce\xa9mega \xc3\xbc",             // Ωmega ü
+                                          "\xe8\xa1\xa8"};                     // 表
+  for (const std::string& stem : stems) {
+    SCOPED_TRACE(stem);
+    TempDir dir;
+    const std::string path = dir.Write(stem + ".sql", kScript);
+    dir.Write(stem + ".ext", kSibling);
+    for (const RunResult& r :
+         {RunVestrel({"-file", stem + ".sql"}, dir.path()), RunVestrel({"-file", path})}) {
+      EXPECT_EQ(r.status, 0) << r.out;
+      EXPECT_EQ(r.err, "");
+      EXPECT_EQ(stereotype(r), "\"Hub\"") << r.out;
+    }
+    // The name travels as it was written, in UTF-8.
+    const RunResult missing = RunVestrel({"-file", stem + "_chyb\xc3\xad.sql"}, dir.path());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(MatchesSystemText(
+        WithoutPositions(missing.out),
+        "open " + stem + "_chyb\xc3\xad.sql: %s\n +--> file=" + stem + "_chyb\xc3\xad.sql\n\n",
+        Failure::kFileNotFound))
+        << missing.out;
+  }
+}
+
+// Every line the tool writes ends with LF alone, on either stream: JSON, an error text, the
+// usage, the hints and the lenient summary.
+TEST(Platform, LinesEndWithLineFeedAlone) {
+  TempDir dir;
+  dir.Write("good.sql", kScript + "COMMENT ON TABLE D.T IS 'x';\r\n");
+  dir.Write("bad.sql", kScript + "CREATE TABLE D.U (C INTEGER,);\r\n");
+  dir.Write("misspelt.sql", kScript + "--+ +Stereotipe='Hub'\r\n");
+  dir.Write("lenient.sql", kScript + "DROP TABLE D.T;\r\nREPLACE VIEW D.V AS SELECT 1;\r\n");
+  const std::vector<std::vector<std::string>> runs = {{"-file", "good.sql"},
+                                                      {"-file", "bad.sql"},
+                                                      {"-file", "misspelt.sql"},
+                                                      {"-nosuch"},
+                                                      {"-h"},
+                                                      {"-version"},
+                                                      {"-file", "missing.sql"},
+                                                      {"-lenient", "-file", "lenient.sql"}};
+  size_t lines = 0;
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args.back());
+    const RunResult r = RunVestrel(args, dir.path());
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << r.out;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty() || r.out.back() == '\n') << r.out;
+    EXPECT_TRUE(r.err.empty() || r.err.back() == '\n') << r.err;
+    for (const std::string* text : {&r.out, &r.err}) {
+      lines += static_cast<size_t>(std::count(text->begin(), text->end(), '\n'));
+    }
+  }
+  EXPECT_GT(lines, runs.size());  // the runs did write
+}
+
+// The system's texts for failures to open and read the script and its sibling, with the same
+// annotations on every system.
+TEST(Platform, SystemTextsOfFailures) {
+  TempDir dir;
+  dir.Write("t.sql", kScript);
+  std::filesystem::create_directory(dir.path() + "/t.ext");
+  std::filesystem::create_directory(dir.path() + "/d.sql");
+  struct Case {
+    std::string file;
+    std::string text;  // without position lines; %s: the system's text
+    Failure failure;
+  };
+  const Case cases[] = {
+      {"nosuch.sql", "open nosuch.sql: %s\n +--> file=nosuch.sql\n\n", Failure::kFileNotFound},
+      {"nosuch/t.sql", "open nosuch/t.sql: %s\n +--> file=nosuch/t.sql\n\n",
+       Failure::kPathNotFound},
+      {"d.sql", "read d.sql: %s\n +--> file=d.sql\n\n", Failure::kIsDirectory},
+      // The sibling is a directory: its failure, annotated with the script's name.
+      {"t.sql", "read t.ext: %s\n +--> file=t.sql\n\n", Failure::kIsDirectory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const RunResult r = RunVestrel({"-file", c.file}, dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(MatchesSystemText(WithoutPositions(r.out), c.text, c.failure)) << r.out;
+  }
+}
+
+// Windows paths: backslashes, drive letters (Wine's drive Z: is the root of the file system),
+// a drive-relative path, "." and ".." elements (".." at a drive's root stays there), device
+// paths. The sibling is found by the path with forward slashes, and every message names the
+// script as it was written.
+TEST(Platform, WindowsPaths) {
+  if (!testsupport::TestingWindows()) {
+    GTEST_SKIP() << "backslashes and drive letters are Windows's paths";
+  }
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() + "/sub");
+  dir.Write("sub/t1.sql", kScript);
+  dir.Write("sub/t1.ext", kSibling);
+  const std::string full = testsupport::WindowsPath(dir.path());  // Z:\tmp\vestrel-test-...
+  const std::vector<std::string> files = {
+      "sub\\t1.sql",
+      ".\\sub\\..\\sub\\t1.sql",
+      full + "\\sub\\t1.sql",
+      "Z:" + dir.path() + "/sub/t1.sql",
+      full + "\\sub\\.\\t1.sql",
+      "Z:sub\\t1.sql",
+      "Z:\\..\\" + full.substr(3) + "\\sub\\t1.sql",
+      "\\\\?\\" + full + "\\sub\\t1.sql",
+      "\\\\.\\" + full + "\\sub\\t1.sql",
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const RunResult r = RunVestrel({"-file", file}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(stereotype(r), "\"Hub\"") << r.out;
+  }
+  const RunResult missing = RunVestrel({"-file", "nosub\\t1.sql"}, dir.path());
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(MatchesSystemText(WithoutPositions(missing.out),
+                                "open nosub\\t1.sql: %s\n +--> file=nosub\\t1.sql\n\n",
+                                Failure::kPathNotFound))
+      << missing.out;
+}
+
+}  // namespace
