@@ -138,9 +138,9 @@ windows: deps
 
 # `make test-windows`: the end-to-end tests (built for this machine in WINDOWS_TEST_BUILD) run
 # vestrel.exe under Wine, in a Wine prefix of their own inside the Windows build folder, with
-# the command line read as UTF-8. One Wine server serves every run (started for the tests,
-# ended after them: each run would otherwise start one of its own), and a first run makes the
-# prefix before the tests run in parallel.
+# the command line read as UTF-8. One Wine server serves every run (started for the tests unless
+# one runs for the prefix already, ended after them: each run would otherwise start one of its
+# own), and a first run makes the prefix before the tests run in parallel.
 WINDOWS_TEST_BUILD := build-windows-tests
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 WINE := /usr/lib/wine/wine64
@@ -153,7 +153,7 @@ test-windows: windows
 	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
 	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
-	$(WINE_ENV) $(WINESERVER) -p
+	$(WINE_ENV) $(WINESERVER) -p || true
 	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version
 	status=0; ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
 	  $(WINE_ENV) $(WINESERVER) -k; exit $$status

@@ -1,5 +1,7 @@
 #include "pkg/metadata/column.h"
 
+#include "pkg/platform/per_thread.h"
+
 namespace metadata {
 
 namespace {
@@ -54,12 +56,12 @@ void AppendJSON(jsonw::Writer& w, const Column& column) {
 
 namespace {
 // Each thread makes its columns in chunks of its own; a column may be let go on any thread.
-thread_local chunk::Cursor tColumns;
+chunk::Cursor& columnCursor() { return platform::PerThread<chunk::Cursor, Column>(); }
 }  // namespace
 
 static_assert(sizeof(Column) <= chunk::Cursor::kMaxTake && alignof(Column) <= 64);
 
-void* Column::operator new(size_t bytes) { return tColumns.Take(bytes, alignof(Column)); }
+void* Column::operator new(size_t bytes) { return columnCursor().Take(bytes, alignof(Column)); }
 
 void Column::operator delete(void* column) noexcept { chunk::Release(column); }
 

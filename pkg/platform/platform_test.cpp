@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pkg/platform/file.h"
+#include "pkg/platform/per_thread.h"
 #include "pkg/platform/process.h"
 #include "pkg/platform/thread.h"
 
@@ -72,6 +77,39 @@ TEST(Platform, ThreadWithLargeStack) {
                 &job),
             0);
   EXPECT_EQ(job.reached, job.levels);
+}
+
+TEST(Platform, PerThreadValues) {
+  struct Tag;
+  const auto value = [] { return &platform::PerThread<int, Tag>(); };
+  int& mine = *value();
+  mine = 7;
+  int* other = nullptr;
+  std::thread([&] { other = value(); }).join();
+  EXPECT_NE(other, &mine);
+  EXPECT_EQ(value(), &mine);
+  EXPECT_EQ(*value(), 7);
+  EXPECT_NE(&platform::PerThread<int>(), &mine);  // another tag, another value
+}
+
+// A thread_local object with a destructor runs that destructor on freed memory in the Windows
+// build (see per_thread.h): our code keeps values of a thread's own through PerThread only.
+TEST(Platform, ThreadLocalOnlyThroughPerThread) {
+  size_t files = 0;
+  for (const char* top : {"app", "lib", "pkg"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+      const std::string path = entry.path().string();
+      if (!entry.is_regular_file() || path.find("_test.") != std::string::npos) continue;
+      if (!path.ends_with(".cpp") && !path.ends_with(".h") && !path.ends_with(".inc")) continue;
+      if (path == "pkg/platform/per_thread.h") continue;
+      ++files;
+      std::ifstream in(path);
+      std::stringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(text.str().find("thread_local"), std::string::npos) << path;
+    }
+  }
+  EXPECT_GT(files, 100u);
 }
 
 }  // namespace
