@@ -76,16 +76,17 @@ TEST(Encoding, DecodesScriptAndSiblingFromTheLabelInBothModes) {
       {"koi8r.sql", "koi8-r", russian},
       {"iso8859_5.sql", "iso-8859-5", russian},
       {"utf16le.sql", "utf-16le", russian},
-      {"cp1252.sql", "windows-1252",
-       {"Données des clients, à jour chaque été", "",
-        "Vollständiger Name, Größe, señor, 5 €"}},
+      {"cp1252.sql",
+       "windows-1252",
+       {"Données des clients, à jour chaque été", "", "Vollständiger Name, Größe, señor, 5 €"}},
       // The comments stand in the sibling, in the script's code page.
       {"pair_cp1251.sql", "windows-1251", russian},
       // Script and sibling are decoded each on its own, and each loses its byte-order mark.
       {"pair_utf16le.sql", "utf-16le", russian},
       {"pair_utf16le.sql", "UTF-16", russian},
       // The label of the detection rule reads as the rule does.
-      {"cs_comments.sql", "windows-1250",
+      {"cs_comments.sql",
+       "windows-1250",
        {"Číselník smluv klientů banky", "", "Příjmení a jméno dlužníka",
         "Stav účtu ke konci měsíce v korunách", "Datum poslední změny záznamu"}},
   };
@@ -126,7 +127,10 @@ TEST(Encoding, MarksAndBytesTheCodePageLacks) {
   const Row rows[] = {
       {"UTF-8 mark", "\xEF\xBB\xBF" + table + "ок';", "utf-8", "ок"},
       {"UTF-16LE mark", "\xFF\xFE" + utf16le(table + "ok';"), "utf-16le", "ok"},
-      {"ill-formed UTF-8", table + "a\xFF" "b\xC3';", "utf-8", "a\uFFFDb\uFFFD"},
+      {"ill-formed UTF-8",
+       table + "a\xFF"
+               "b\xC3';",
+       "utf-8", "a\uFFFDb\uFFFD"},
       {"unassigned in ISO-8859-8", table + "\xE0\xFF';", "iso-8859-8", "\u05D0\uFFFD"},
       {"invalid in Shift_JIS", table + "\x82\xA0\xFF';", "shift_jis", "\u3042\uFFFD"},
   };
@@ -157,8 +161,8 @@ TEST(Encoding, UnknownLabelIsAnOptionErrorBeforeAnyFileIsRead) {
     const RunResult r = RunVestrel({"-encoding", label, "-file", "missing.sql"}, dir.path());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("invalid value \"" + label + "\" for flag -encoding: " +
-                                  reason + "\nUsage of "))
+    EXPECT_TRUE(r.err.starts_with("invalid value \"" + label + "\" for flag -encoding: " + reason +
+                                  "\nUsage of "))
         << r.err;
   }
 }
@@ -205,14 +209,19 @@ TEST(Encoding, HintWhenTheLettersLookLikeAnotherCodePage) {
 // the exit status are those of the same script without it.
 TEST(Encoding, HintFollowsTheOutputOnce) {
   TempDir dir;
-  const std::string russian = "'\xD1\xEF\xF0\xE0\xE2\xEE\xF7\xED\xE8\xEA \xEA\xEB\xE8\xE5\xED"
-                              "\xF2\xEE\xE2 \xE1\xE0\xED\xEA\xE0'";  // kRussianTable in 1251
-  dir.Write("syntax.sql", "CREATE TABLE d.t (c INTEGER;\r\nCOMMENT ON TABLE d.t IS " + russian +
-                              ";\r\n");
-  dir.Write("key.sql", "CREATE TABLE d.t (c INTEGER);\r\n--+ +Src_Engine_Idd=2\r\n"
-                       "COMMENT ON TABLE d.t IS " + russian + ";\r\n");
-  dir.Write("unread.sql", "CREATE TABLE d.t (c INTEGER FROBNICATE);\r\nCREATE TABLE d.u (c INTEGER);\r\n"
-                          "COMMENT ON TABLE d.u IS " + russian + ";\r\n");
+  const std::string russian =
+      "'\xD1\xEF\xF0\xE0\xE2\xEE\xF7\xED\xE8\xEA \xEA\xEB\xE8\xE5\xED"
+      "\xF2\xEE\xE2 \xE1\xE0\xED\xEA\xE0'";  // kRussianTable in 1251
+  dir.Write("syntax.sql",
+            "CREATE TABLE d.t (c INTEGER;\r\nCOMMENT ON TABLE d.t IS " + russian + ";\r\n");
+  dir.Write("key.sql",
+            "CREATE TABLE d.t (c INTEGER);\r\n--+ +Src_Engine_Idd=2\r\n"
+            "COMMENT ON TABLE d.t IS " +
+                russian + ";\r\n");
+  dir.Write("unread.sql",
+            "CREATE TABLE d.t (c INTEGER FROBNICATE);\r\nCREATE TABLE d.u (c INTEGER);\r\n"
+            "COMMENT ON TABLE d.u IS " +
+                russian + ";\r\n");
 
   const RunResult syntax = RunVestrel({"-file", "syntax.sql"}, dir.path());
   EXPECT_EQ(syntax.status, 1);

@@ -23,7 +23,8 @@ constexpr std::string_view kFileUsage = "the name of the file to read";
 constexpr std::string_view kVersionUsage = "print the version and exit";
 constexpr std::string_view kEncodingUsage =
     "decode the script and its .ext file from this code page, any label ICU converts\n"
-    "    \t(windows-1251, windows-1252, iso-8859-5, koi8-r, utf-16le, ...), instead of detecting it";
+    "    \t(windows-1251, windows-1252, iso-8859-5, koi8-r, utf-16le, ...), instead of detecting "
+    "it";
 constexpr std::string_view kUnknownEncoding =
     "unknown code page: ICU has no converter of that name (labels such as windows-1251, "
     "windows-1252, iso-8859-5, koi8-r, utf-8, utf-16le)";

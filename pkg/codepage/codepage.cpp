@@ -496,9 +496,7 @@ bool centralEuropean(std::string_view name) {
   return lowered == "windows-1250" || lowered == "iso-8859-2";
 }
 
-bool wordByte(uint8_t b) {
-  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-}
+bool wordByte(uint8_t b) { return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
 
 }  // namespace
 

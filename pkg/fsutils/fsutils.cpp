@@ -212,8 +212,8 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
   return ReadDDLFile(fileName, data, {}, nullptr);
 }
 
-ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data,
-                          std::string_view encoding, std::string* otherGuess) {
+ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data, std::string_view encoding,
+                          std::string* otherGuess) {
   data.clear();
   if (otherGuess != nullptr) otherGuess->clear();
   const std::string sibling = SiblingExtension(fileName, kSiblingExt);

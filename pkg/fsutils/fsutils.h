@@ -17,8 +17,8 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data);
 /// that code page (codepage::DecodeBytesAs) and joined by one line feed, instead of the code
 /// page being detected for the two together. `otherGuess` (when given) is filled as
 /// codepage::DecodeBytes fills it, and stays empty with an encoding.
-ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data,
-                          std::string_view encoding, std::string* otherGuess);
+ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data, std::string_view encoding,
+                          std::string* otherGuess);
 
 /// The path with the same directory and base name as `path` but the extension `newExt`
 /// ("ext" and ".ext" alike), cleaned and written with forward slashes.
