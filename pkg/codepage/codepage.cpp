@@ -486,6 +486,10 @@ ombrix::Error decodeAs(std::string& data, std::string_view label, std::string& o
   return decodeWithIcu(cnv.get(), data, out);
 }
 
+// How much of a script's upper-half words the guess looks at: a few hundred words settle the
+// common three-letter sequences, and the detector costs about 2,000 instructions per byte.
+constexpr size_t kGuessWords = 4096;
+
 // The multi-byte recognisers give this confidence to any text with too few of their sequences
 // to tell: no guess.
 constexpr int kNoGuess = 10;
@@ -658,7 +662,7 @@ std::string upperHalfWords(std::string_view data) {
   const auto* s = reinterpret_cast<const uint8_t*>(data.data());
   const size_t n = data.size();
   std::string words;
-  for (size_t i = skipAscii(s, 0, n); i < n && words.size() < kDetectorPrefix;
+  for (size_t i = skipAscii(s, 0, n); i < n && words.size() < kGuessWords;
        i = skipAscii(s, i, n)) {
     // The word around the byte at i; the byte before it ended the word before, if any.
     size_t from = i;
@@ -667,7 +671,7 @@ std::string upperHalfWords(std::string_view data) {
     if (!words.empty()) words += ' ';
     words.append(data.substr(from, i - from));
   }
-  if (words.size() > kDetectorPrefix) words.resize(kDetectorPrefix);
+  if (words.size() > kGuessWords) words.resize(kGuessWords);
   return words;
 }
 

@@ -60,7 +60,7 @@ int utf32Confidence(std::string_view data, bool bigEndian);
 ombrix::Error detectCharset(std::string_view data, std::string& name);
 
 /// The words of `data` that hold a byte above 0x7F (runs of ASCII letters and such bytes),
-/// joined by single spaces and cut at the length of the detector's prefix.
+/// joined by single spaces and cut at 4096 bytes.
 std::string upperHalfWords(std::string_view data);
 
 /// The code page that ICU's detector ranks first for the upper-half words of `data`, by the

@@ -324,8 +324,8 @@ TEST(UpperHalfWords, WordsThatHoldUpperHalfBytes) {
   for (const Row& row : rows) {
     EXPECT_EQ(upperHalfWords(row.data), row.want) << ::testing::PrintToString(row.data);
   }
-  // Cut at the detector's prefix.
-  EXPECT_EQ(upperHalfWords(repeated("sl\xF8v ", 5000)).size(), 8192u);
+  // Cut at 4096 bytes.
+  EXPECT_EQ(upperHalfWords(repeated("sl\xF8v ", 5000)).size(), 4096u);
 }
 
 TEST(DecodeBytes, TellsAnotherCodePageOnlyWhenTheLettersSaySo) {
