@@ -528,6 +528,7 @@ ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& labe
   if (chosen == "UTF-8" && scan.wellFormed) {
     decoded = std::move(data);
   } else if (auto err = convertBytes(data, chosen, decoded)) {
+    if (otherGuess != nullptr) otherGuess->clear();
     return ombrix::Annotate(err, kCanNotDecode);
   }
   if (const size_t mark = markLength(decoded)) decoded.erase(0, mark);

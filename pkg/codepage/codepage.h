@@ -20,8 +20,8 @@ namespace codepage {
 ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label);
 /// As above; when the text was read as Windows-1250 for want of a Unicode answer and holds bytes
 /// above 0x7F, `otherGuess` (when given) receives the code page that the detector takes its
-/// letters for, if that is neither windows-1250 nor ISO-8859-2 (see otherCodePage); otherwise
-/// it is left empty.
+/// letters for, if that is neither windows-1250 nor ISO-8859-2 (see otherCodePage); otherwise,
+/// and on failure, it is left empty.
 ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label,
                           std::string* otherGuess);
 

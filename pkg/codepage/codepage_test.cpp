@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,28 @@ TEST(DecodeBytesAs, DecodesFromTheLabel) {
     ASSERT_FALSE(DecodeBytesAs(data, label, viaLabel)) << label;
     ASSERT_FALSE(DecodeBytes(data, viaRule, ruleLabel)) << label;
     EXPECT_EQ(viaLabel, viaRule) << label;
+  }
+}
+
+// Whatever the bytes, decoding never fails and gives well-formed UTF-8, in stateful and
+// multi-byte code pages too, across the converter's buffer seams.
+TEST(DecodeBytesAs, AnyBytesGiveWellFormedText) {
+  std::mt19937 random(7);
+  const char* labels[] = {"windows-1251", "koi8-r", "Shift_JIS", "gb18030", "Big5", "EUC-JP",
+                          "ISO-2022-JP",  "UTF-7",  "SCSU",      "utf-16",  "UTF-32", "utf-8"};
+  for (const char* label : labels) {
+    for (size_t size : {1, 2, 3, 5, 17, 1000, 40000}) {
+      std::string data(size, '\0');
+      for (char& c : data) c = static_cast<char>(random());
+      std::string text;
+      ombrix::Error err = DecodeBytesAs(data, label, text);
+      EXPECT_FALSE(err) << label << " " << size << ": " << err.Text();
+      UErrorCode status = U_ZERO_ERROR;
+      u_strFromUTF8(nullptr, 0, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
+      // Sizing only: a text that needs room is no failure, an ill-formed one is.
+      EXPECT_TRUE(status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status))
+          << label << " " << size << ": " << u_errorName(status);
+    }
   }
 }
 
