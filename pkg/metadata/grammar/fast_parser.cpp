@@ -253,9 +253,10 @@ class Parser {
   Kind classify();
   void skipStatement(const Kind& kind);
   bool tableAhead();
+  void noteTableInside(const std::string& statement, int32_t line);
   bool newObjectAhead(bool tables);
   std::string firstWords();
-  void skipLine();
+  void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();
   void lenientOther();
   TableOutcome lenientCreate();
@@ -307,6 +308,7 @@ class Parser {
   bool dropAnnotations_ = false;
   bool droppingCounted_ = false;
   std::string droppedFor_;
+  int32_t notedAt_ = -1;  // a CREATE whose table was named at the NONTEMPORAL before it
 };
 
 // program: ((create_statement | database_statement | collect_statement | comment_statement |
