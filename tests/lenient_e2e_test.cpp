@@ -432,6 +432,11 @@ TEST(LenientE2E, HostileInputEndsCleanly) {
                                      "b INT) NO PRIMARY INDEX PARTITION BY " +
                                      repeat("x + ", n / 4) + "1;"},
       {"statements without end", repeat("DROP TABLE x\nFOO bar\n", n / 10)},
+      {"stray comment openers", repeat("/*\n", n / 10) + "CREATE TABLE d.t (a INT);\n/* */\n"},
+      {"stray quotes", repeat("x '\nCREATE TABLE d.t (a INT);\n", n / 20)},
+      {"tables in brackets", "CREATE TABLE d.t (" + repeat("(\nCREATE TABLE d.u (a (INT);\n", n / 20)},
+      {"tables in a procedure", "REPLACE PROCEDURE p () BEGIN\n" +
+                                    repeat("CREATE VOLATILE TABLE v (a INT);\n", n / 20)},
   };
   for (const auto& [name, script] : cases) {
     SCOPED_TRACE(name);

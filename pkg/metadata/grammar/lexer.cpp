@@ -519,33 +519,51 @@ bool beginsTable(const char* p, const char* end) {
   return false;
 }
 
+}  // namespace
+
 // The start of the first line after `from` and before `to` that begins a table, or nullptr.
-const char* createTableLine(const char* from, const char* to) {
-  for (const char* p = from; p < to;) {
-    const void* lf = std::memchr(p, '\n', static_cast<size_t>(to - p));
-    if (lf == nullptr) return nullptr;
-    p = static_cast<const char*>(lf) + 1;
-    if (p < to && beginsTable(p, to)) return p;
+// The last search is remembered: stray openers in a row look for the same line.
+const char* Lexer::createTableLine(const char* from, const char* to) {
+  if (tableLineSearchedFrom_ != nullptr && from >= tableLineSearchedFrom_) {
+    if (tableLine_ != nullptr && from < tableLine_) return tableLine_ < to ? tableLine_ : nullptr;
+    if (tableLine_ == nullptr && to <= tableLineSearchedTo_) return nullptr;
   }
-  return nullptr;
+  const char* found = nullptr;
+  for (const char* p = from; p < to && found == nullptr;) {
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(to - p));
+    if (lf == nullptr) break;
+    p = static_cast<const char*>(lf) + 1;
+    if (p < to && beginsTable(p, to)) found = p;
+  }
+  tableLineSearchedFrom_ = from;
+  tableLineSearchedTo_ = to;
+  tableLine_ = found;
+  return found;
 }
 
 // Whether the opener of a comment whose text runs from `body` to the close at `close` was
 // stray: a line in it begins a table, and another comment opens after that line before the
 // close, so the close is the later comment's. A comment that holds a table and no other opener
 // is DDL put out of use, and stays a comment.
-bool strayCommentOpener(const char* body, const char* close) {
+bool Lexer::strayCommentOpener(const char* body, const char* close) {
   const char* table = createTableLine(body, close);
   if (table == nullptr) return false;
+  if (table == strayTable_ && close == strayClose_) return strayAnswer_;
+  bool stray = false;
   for (const char* p = table; p + 1 < close; ++p) {
     p = static_cast<const char*>(std::memchr(p, '/', static_cast<size_t>(close - 1 - p)));
-    if (p == nullptr) return false;
-    if (p[1] == '*') return true;
+    if (p == nullptr) break;
+    if (p[1] == '*') {
+      stray = true;
+      break;
+    }
   }
-  return false;
+  strayTable_ = table;
+  strayClose_ = close;
+  strayAnswer_ = stray;
+  return stray;
 }
 
-}  // namespace
 
 // One token into `tok`; false when the characters at the current position were reported as
 // an error and skipped instead.
