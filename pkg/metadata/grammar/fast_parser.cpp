@@ -248,6 +248,8 @@ class Parser {
   bool eatGroup();
   bool lenientProgram();
   void passedOver();
+  bool holdsAnotherStatement(int32_t from);
+  int32_t anotherStatementAt(int32_t from);
   bool statementEnds();
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();
