@@ -29,6 +29,9 @@ struct ParseOptions {
 struct ParseReport {
   /// CREATE TABLE statements with a column list that were left out.
   int64_t unreadTables = 0;
+  /// CREATE TABLE statements without a column list (CREATE TABLE ... AS, ... LIKE, a foreign
+  /// table's location alone): counted, never recorded.
+  int64_t tablesWithoutColumns = 0;
   /// The code page the detector takes the script's letters for when they were read as
   /// Windows-1250 and it names another (see codepage::DecodeBytes); empty otherwise.
   std::string otherCodePage;
