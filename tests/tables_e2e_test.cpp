@@ -632,7 +632,9 @@ TEST(TablesE2E, FixtureScriptDetails) {
       });
 }
 
-TEST(TablesE2E, RealScriptTables) {
+// The real scripts, when they are there: their tables, and a few members the summary does not
+// show.
+TEST(TablesE2E, RealScripts) {
   if (testsupport::RealScripts().empty()) GTEST_SKIP() << "no real scripts beside the repository";
   const std::string corpus = testsupport::RealScriptFolder();
   std::string sources = testsupport::ReadFile(corpus + "SOURCES.md");
@@ -666,10 +668,6 @@ TEST(TablesE2E, RealScriptTables) {
     expectTables(corpus, file, want->second);
   }
   EXPECT_EQ(seen, expected.size());
-}
-
-TEST(TablesE2E, RealScriptDetails) {
-  if (testsupport::RealScripts().empty()) GTEST_SKIP() << "no real scripts beside the repository";
   expectDetails(
       testsupport::RealScriptFolder(),
       {

@@ -241,6 +241,7 @@ TEST(LexerDiff, RandomMutations) {
     }
     if (!sameTokens(text, concat("mutation round ", round))) ++failures;
   }
+  std::printf("mutations: %d rounds from %zu seeds\n", kRounds, seeds.size());
 }
 
 }  // namespace
