@@ -98,7 +98,8 @@ TEST(LenientAccounting, EveryInputAccountsForEveryTable) {
   }
   std::printf("inputs: %zu scripts, %lld tables read\n", scripts.size(),
               static_cast<long long>(tables));
-  EXPECT_GT(tables, 200);
+  // The repository's inputs hold about 150 tables, the real scripts about 120 more.
+  EXPECT_GT(tables, testsupport::RealScripts().empty() ? 120 : 220);
 }
 
 // A stray character a little after a CREATE TABLE: the tables before and after the edited one
