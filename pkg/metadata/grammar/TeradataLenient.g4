@@ -99,9 +99,10 @@ column_data_type_attribute
     | storage_format
     ;
 
-// A bracketed stretch of any tokens but ';', nested brackets matched.
+// A bracketed stretch of any tokens but ';' and CREATE, nested brackets matched. CREATE begins
+// the next statement wherever it stands: no stretch of tokens read without rules holds it.
 lenient_group
-    : '(' (lenient_group | ~('(' | ')' | ';'))* ')'
+    : '(' (lenient_group | ~('(' | ')' | ';' | KW_CREATE))* ')'
     ;
 
 // ---------------------------------------------------------------------------------------------
@@ -129,13 +130,14 @@ widened_table_identifier
 widened_database_name : lenient_word ;
 widened_table_name : lenient_word ;
 
-// Each option as the grammar reads it, or any tokens up to the next ',' or the column list.
+// Each option as the grammar reads it, or any tokens up to the next ',' or the column list; a
+// USING (...) among them (a foreign table's location) is kept whole.
 widened_table_options
     : (',' (table_option | lenient_any_option))+
     ;
 
 lenient_any_option
-    : ~(',' | '(' | KW_AS | ';')*
+    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';' | KW_CREATE))*
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand
@@ -173,7 +175,7 @@ lenient_table_constraint
     ;
 
 lenient_item_rest
-    : (lenient_group | ~(',' | ')' | '(' | ';'))*
+    : (lenient_group | ~(',' | ')' | '(' | ';' | KW_CREATE))*
     ;
 
 widened_column
@@ -302,27 +304,27 @@ lenient_number
 
 lenient_group_item
     : lenient_group
-    | ~('(' | ')' | ';')
+    | ~('(' | ')' | ';' | KW_CREATE)
     ;
 
 lenient_group_item_not_number
     : lenient_group
-    | ~('(' | ')' | ';' | UNSIGNED_INT | LENIENT_STAR)
+    | ~('(' | ')' | ';' | UNSIGNED_INT | LENIENT_STAR | KW_CREATE)
     ;
 
 lenient_group_item_not_unsigned
     : lenient_group
-    | ~('(' | ')' | ';' | UNSIGNED_INT)
+    | ~('(' | ')' | ';' | UNSIGNED_INT | KW_CREATE)
     ;
 
 lenient_group_item_not_suffix
     : lenient_group
-    | ~('(' | ')' | ';' | LENIENT_SUFFIX)
+    | ~('(' | ')' | ';' | LENIENT_SUFFIX | KW_CREATE)
     ;
 
 lenient_group_item_not_suffix_comma
     : lenient_group
-    | ~('(' | ')' | ';' | LENIENT_SUFFIX | ',')
+    | ~('(' | ')' | ';' | LENIENT_SUFFIX | ',' | KW_CREATE)
     ;
 
 // ---------------------------------------------------------------------------------------------
@@ -501,12 +503,12 @@ widened_secondary_index
 
 lenient_secondary_item
     : lenient_group
-    | ~(',' | ';' | '(')
+    | ~(',' | ';' | '(' | KW_CREATE)
     ;
 
 lenient_secondary_first
     : lenient_group
-    | ~(',' | ';' | '(' | KW_PRIMARY)
+    | ~(',' | ';' | '(' | KW_PRIMARY | KW_CREATE)
     ;
 
 // PARTITION BY and any expression, up to what ends the clause; ON COMMIT is not part of it.
