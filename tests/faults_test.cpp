@@ -14,25 +14,11 @@ namespace {
 
 using testsupport::RunResult;
 using testsupport::TempDir;
+using testsupport::WithoutSlowWarnings;
 
 constexpr const char* kOutOfMemory = "vestrel: out of memory\n";
 
 bool sanitized() { return std::getenv("VESTREL_SANITIZED") != nullptr; }
-
-// Standard error without the slow-step warnings, which a slow build (sanitizers) or a busy
-// machine may add to any run.
-std::string withoutSlowWarnings(const std::string& err) {
-  std::string kept;
-  size_t from = 0;
-  while (from < err.size()) {
-    size_t end = err.find('\n', from);
-    end = end == std::string::npos ? err.size() : end + 1;
-    const std::string line = err.substr(from, end - from);
-    if (line.find(": slow operation: ") == std::string::npos) kept += line;
-    from = end;
-  }
-  return kept;
-}
 
 // A clean script of `tables` tables, each behind a comment of `padding` bytes: big enough (from
 // about 8 MiB) for every helper, the walk ahead, the second JSON thread and the heap preparation,
@@ -68,7 +54,7 @@ class Faults : public ::testing::Test {
                           "CREATE TABLE A.B (X INTEGER);\nCREATE TABLE C.D (Y INTEGER,);\n");
     const RunResult plain = runWith({}, big_);
     ASSERT_EQ(plain.status, 0) << plain.err;
-    ASSERT_EQ(withoutSlowWarnings(plain.err), "");
+    ASSERT_EQ(WithoutSlowWarnings(plain.err), "");
     bigOut_ = new std::string(plain.out);
     const RunResult brokenPlain = runWith({}, broken_);
     ASSERT_EQ(brokenPlain.status, 1);
@@ -108,7 +94,7 @@ TEST_F(Faults, SameOutputWithoutHelpers) {
     const std::string name = env.front() + (env.size() > 1 ? " " + env.back() : "");
     const RunResult big = runWith(env, big_);
     EXPECT_EQ(big.status, 0) << name << ": " << big.err;
-    EXPECT_EQ(withoutSlowWarnings(big.err), "") << name;
+    EXPECT_EQ(WithoutSlowWarnings(big.err), "") << name;
     EXPECT_TRUE(big.out == *bigOut_) << name << ": the output differs";
   }
   // The diagnostic parse is no helper: with helpers off it still reports.
@@ -128,7 +114,7 @@ TEST_F(Faults, NoThreadForTheDiagnosticParse) {
       "can not start the parse worker: %s\n +--> file=" + broken_ + "\n\n",
       testsupport::Failure::kNoThread))
       << r.out;
-  EXPECT_EQ(withoutSlowWarnings(r.err), "");
+  EXPECT_EQ(WithoutSlowWarnings(r.err), "");
 }
 
 // Memory that runs out at any stage ends the run with status 1 and the one line on standard
@@ -150,7 +136,7 @@ TEST_F(Faults, OutOfMemoryAtEachStage) {
     const std::string name = c.env.back() + (c.broken ? " (broken)" : "");
     const RunResult r = runWith(c.env, c.broken ? broken_ : big_);
     EXPECT_EQ(r.status, 1) << name;
-    EXPECT_EQ(withoutSlowWarnings(r.err), kOutOfMemory) << name;
+    EXPECT_EQ(WithoutSlowWarnings(r.err), kOutOfMemory) << name;
     const std::string& full = c.broken ? *brokenOut_ : *bigOut_;
     EXPECT_LT(r.out.size(), full.size()) << name;
     EXPECT_TRUE(full.compare(0, r.out.size(), r.out) == 0) << name << ": not a prefix";
@@ -180,7 +166,7 @@ TEST_F(Faults, AddressSpaceLimit) {
     const RunResult r =
         testsupport::Run({"/bin/sh", "-c", command, testsupport::VestrelPath(), heavy});
     EXPECT_EQ(r.status, 1) << limitKiB << ": " << r.err;
-    EXPECT_EQ(withoutSlowWarnings(r.err), kOutOfMemory) << limitKiB;
+    EXPECT_EQ(WithoutSlowWarnings(r.err), kOutOfMemory) << limitKiB;
     EXPECT_EQ(r.out, "") << limitKiB;
   }
 }

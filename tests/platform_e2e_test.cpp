@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/inputs.h"
 #include "tests/support/json_read.h"
 #include "tests/support/run.h"
 
@@ -153,6 +154,67 @@ TEST(Platform, WindowsPaths) {
                                 "open nosub\\t1.sql: %s\n +--> file=nosub\\t1.sql\n\n",
                                 Failure::kPathNotFound))
       << missing.out;
+}
+
+// Standard error without the slow-step warnings, and its log lines without their time stamps
+// ("2026/01/02 15:04:05 "), which two runs of one script may not share.
+std::string withoutStamps(const std::string& err) {
+  const std::string kept = testsupport::WithoutSlowWarnings(err);
+  std::string out;
+  size_t from = 0;
+  while (from < kept.size()) {
+    size_t end = kept.find('\n', from);
+    end = end == std::string::npos ? kept.size() : end + 1;
+    std::string line = kept.substr(from, end - from);
+    const bool stamped = line.size() > 20 && line[4] == '/' && line[7] == '/' && line[10] == ' ' &&
+                         line[13] == ':' && line[16] == ':' && line[19] == ' ';
+    out += stamped ? line.substr(20) : line;
+    from = end;
+  }
+  return out;
+}
+
+// Another build under test (the Windows one) gives this build's bytes and statuses on every
+// script: the repository's own, the encodings, the real ones beside it, and generated workloads
+// with and without syntax errors (the handover, helper threads, the diagnostic parse on its
+// large stack), in the default and the lenient mode.
+TEST(Platform, SameOutputAsThisBuild) {
+  if (testsupport::VestrelPath() == testsupport::ThisBuildsVestrel()) {
+    GTEST_SKIP() << "the binary under test is this build's own";
+  }
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (const testsupport::Script& script : testsupport::AllScripts()) paths.push_back(script.path);
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VESTREL_SOURCE_DIR) +
+                                                               "/tests/fixtures/encodings")) {
+    if (entry.path().extension() == ".sql") paths.push_back(entry.path().string());
+  }
+  const std::pair<const char*, const char*> workloads[] = {
+      {"gen_ddl", "--size-mb 5 --seed 1"},
+      {"gen_ddl", "--size-mb 5 --seed 2 --errors 10"},
+      {"gen_mixed_ddl", "--size-mb 2 --seed 1"},
+  };
+  for (const auto& [generator, arguments] : workloads) {
+    paths.push_back(dir.Write(std::string(generator) + std::to_string(paths.size()) + ".sql",
+                              testsupport::Generate(generator, arguments)));
+  }
+  size_t runs = 0;
+  for (const std::string& path : paths) {
+    for (const bool lenient : {false, true}) {
+      SCOPED_TRACE(path + (lenient ? " -lenient" : ""));
+      std::vector<std::string> args{"-file", path};
+      if (lenient) args.insert(args.begin(), "-lenient");
+      std::vector<std::string> native{testsupport::ThisBuildsVestrel()};
+      native.insert(native.end(), args.begin(), args.end());
+      const RunResult want = testsupport::Run(native);
+      const RunResult got = RunVestrel(args);
+      EXPECT_EQ(got.status, want.status);
+      EXPECT_TRUE(got.out == want.out) << "standard output differs:\n" << got.out.substr(0, 2000);
+      EXPECT_EQ(withoutStamps(got.err), withoutStamps(want.err));
+      ++runs;
+    }
+  }
+  EXPECT_GT(runs, 20u);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& cwd) {
 
 std::string VestrelPath() { return VESTREL_UNDER_TEST; }
 
+std::string ThisBuildsVestrel() { return VESTREL_THIS_BUILD; }
+
 std::vector<std::string> VestrelCommand() {
   std::vector<std::string> command VESTREL_LAUNCHER_WORDS;
   command.push_back(VestrelPath());
@@ -158,6 +160,19 @@ std::string TempDir::Write(const std::string& name, const std::string& content) 
   std::string file = path_ + "/" + name;
   std::ofstream(file, std::ios::binary) << content;
   return file;
+}
+
+std::string WithoutSlowWarnings(const std::string& err) {
+  std::string kept;
+  size_t from = 0;
+  while (from < err.size()) {
+    size_t end = err.find('\n', from);
+    end = end == std::string::npos ? err.size() : end + 1;
+    const std::string_view line(err.data() + from, end - from);
+    if (line.find(": slow operation: ") == std::string_view::npos) kept += line;
+    from = end;
+  }
+  return kept;
 }
 
 std::string WithoutPositions(const std::string& text) {

@@ -19,6 +19,9 @@ RunResult Run(const std::vector<std::string>& argv, const std::string& cwd = "")
 /// test (VESTREL_TEST_BINARY, such as the Windows build's vestrel.exe).
 std::string VestrelPath();
 
+/// This build's own vestrel: VestrelPath() unless another binary is under test.
+std::string ThisBuildsVestrel();
+
 /// The command that starts vestrel: the launcher's words (VESTREL_TEST_LAUNCHER, such as Wine),
 /// if any, then VestrelPath().
 std::vector<std::string> VestrelCommand();
@@ -69,6 +72,10 @@ class TempDir {
  private:
   std::string path_;
 };
+
+/// Standard error without the slow-step warnings, which a slow build (sanitizers, Wine) or a busy
+/// machine may add to any run.
+std::string WithoutSlowWarnings(const std::string& err);
 
 /// Drops the source-position lines ("... @ file:line (func)") of an error text, so that a test
 /// can compare the rest exactly without depending on line numbers of the code.
