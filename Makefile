@@ -136,8 +136,8 @@ windows: deps
 	  -DVESTREL_WINDOWS_PREFIX=$(abspath $(WINDOWS_DEPS))/prefix >/dev/null
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vestrel
 
-# `make test-windows`: the end-to-end tests (built for this machine in WINDOWS_TEST_BUILD) run
-# vestrel.exe under Wine, in a Wine prefix of their own inside the Windows build folder, with
+# `make test-windows`: the platform module's tests as a Windows program, then the end-to-end
+# tests (built for this machine in WINDOWS_TEST_BUILD) against vestrel.exe, all under Wine, in a Wine prefix of their own inside the Windows build folder, with
 # the command line read as UTF-8. One Wine server serves every run (started for the tests unless
 # one runs for the prefix already, ended after them: each run would otherwise start one of its
 # own), and a first run makes the prefix before the tests run in parallel.
@@ -153,9 +153,11 @@ test-windows: windows
 	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
 	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test
 	$(WINE_ENV) $(WINESERVER) -p || true
 	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version
-	status=0; ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
+	status=0; $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/platform_test.exe --gtest_brief=1 || status=$$?; \
+	  ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
 	  $(WINE_ENV) $(WINESERVER) -k; exit $$status
 
 clean:

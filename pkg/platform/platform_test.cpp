@@ -1,5 +1,5 @@
-// The POSIX side of the platform module; the Windows side is tested through vestrel.exe under
-// Wine (`make test-windows`).
+// The platform module, on either system: `make test-windows` runs these tests as a Windows
+// program too, under Wine.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +10,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "pkg/platform/file.h"
 #include "pkg/platform/per_thread.h"
 #include "pkg/platform/process.h"
@@ -17,25 +21,57 @@
 
 namespace {
 
-TEST(Platform, CommandLineIsArgv) {
+// The system's error codes for the failures below.
+#if defined(_WIN32)
+constexpr int kFileNotFound = ERROR_FILE_NOT_FOUND;
+constexpr int kPathNotFound = ERROR_PATH_NOT_FOUND;
+constexpr int kReadOfADirectory = ERROR_INVALID_FUNCTION;
+#else
+constexpr int kFileNotFound = ENOENT;
+constexpr int kPathNotFound = ENOENT;
+constexpr int kReadOfADirectory = EISDIR;
+#endif
+
+TEST(Platform, CommandLine) {
   char program[] = "vestrel";
   char option[] = "-file";
   char name[] = "tabulka\xc4\x8d.sql";
   char* argv[] = {program, option, name, nullptr};
-  EXPECT_EQ(platform::CommandLine(3, argv),
-            (std::vector<std::string>{"vestrel", "-file", "tabulka\xc4\x8d.sql"}));
+  const std::vector<std::string> words = platform::CommandLine(3, argv);
+#if defined(_WIN32)
+  // The process's own command line, whatever argv says.
+  ASSERT_FALSE(words.empty());
+  EXPECT_TRUE(words[0].ends_with("platform_test.exe")) << words[0];
+#else
+  EXPECT_EQ(words, (std::vector<std::string>{"vestrel", "-file", "tabulka\xc4\x8d.sql"}));
+#endif
 }
 
 TEST(Platform, ErrorTexts) {
+#if defined(_WIN32)
+  // Windows's texts, as the system words them in the user's language, without a line end.
+  for (int code : {kFileNotFound, kPathNotFound, kReadOfADirectory, platform::NoThreadError()}) {
+    const std::string text = platform::ErrorText(code);
+    EXPECT_FALSE(text.empty()) << code;
+    EXPECT_NE(text.back(), '\n') << code;
+    EXPECT_NE(text.back(), '\r') << code;
+    EXPECT_EQ(platform::FileErrorText(code), text);
+    EXPECT_EQ(text.find("winapi error"), std::string::npos) << text;
+  }
+  EXPECT_EQ(platform::ErrorText(0x7654321), "winapi error #124076833");
+  EXPECT_EQ(platform::NoThreadError(), ERROR_MAX_THRDS_REACHED);
+#else
   EXPECT_EQ(platform::ErrorText(EAGAIN), "Resource temporarily unavailable");
   EXPECT_EQ(platform::FileErrorText(ENOENT), "no such file or directory");
   EXPECT_EQ(platform::FileErrorText(EISDIR), "is a directory");
   EXPECT_EQ(platform::FileErrorText(100000), "errno 100000");
   EXPECT_EQ(platform::NoThreadError(), EAGAIN);
+#endif
 }
 
 TEST(Platform, Files) {
   EXPECT_FALSE(platform::PathExists("tests/fixtures/no-such-file.sql"));
+  EXPECT_FALSE(platform::PathExists("tests/no-such-folder/t.sql"));
   EXPECT_TRUE(platform::PathExists("tests/fixtures"));
   EXPECT_EQ(platform::FileSize("tests/fixtures"), 0u);
   EXPECT_EQ(platform::FileSize("tests/fixtures/no-such-file.sql"), 0u);
@@ -48,19 +84,24 @@ TEST(Platform, Files) {
   EXPECT_EQ(data.size(), 4 + platform::FileSize(path));
   EXPECT_EQ(data.substr(0, 4), "kept");
 
+  // A directory opens; its reading fails.
   platform::File dir;
   ASSERT_EQ(dir.Open("tests/fixtures"), 0);
-  EXPECT_EQ(dir.ReadAllInto(data), EISDIR);
+  EXPECT_EQ(dir.ReadAllInto(data), kReadOfADirectory);
   platform::File missing;
-  EXPECT_EQ(missing.Open("tests/fixtures/no-such-file.sql"), ENOENT);
+  EXPECT_EQ(missing.Open("tests/fixtures/no-such-file.sql"), kFileNotFound);
+  platform::File missingFolder;
+  EXPECT_EQ(missingFolder.Open("tests/no-such-folder/t.sql"), kPathNotFound);
 }
 
 // The body runs on a thread of its own with the stack asked for: a deep recursion that the
-// default stack of a thread could not hold.
+// default stack of a thread could not hold. Each level takes about 1 KiB of stack and reads it
+// after the call below it, so that the compiler cannot make a loop of it. Returns `n`.
 int depth(int n) {
   volatile char frame[1024];
-  frame[0] = static_cast<char>(n);
-  return n == 0 ? frame[0] : depth(n - 1) + 1;
+  frame[n % sizeof frame] = 1;
+  if (n == 0) return 0;
+  return depth(n - 1) + frame[n % sizeof frame];
 }
 
 TEST(Platform, ThreadWithLargeStack) {
@@ -77,6 +118,12 @@ TEST(Platform, ThreadWithLargeStack) {
                 &job),
             0);
   EXPECT_EQ(job.reached, job.levels);
+  // The stack the diagnostic parse asks for (grammar::kParseStackBytes).
+  int ran = 0;
+  EXPECT_EQ(platform::RunOnNewThread(
+                size_t{1} << 30, [](void* arg) { *static_cast<int*>(arg) = 1; }, &ran),
+            0);
+  EXPECT_EQ(ran, 1);
 }
 
 TEST(Platform, PerThreadValues) {
@@ -92,6 +139,7 @@ TEST(Platform, PerThreadValues) {
   EXPECT_NE(&platform::PerThread<int>(), &mine);  // another tag, another value
 }
 
+#if !defined(_WIN32)
 // A thread_local object with a destructor runs that destructor on freed memory in the Windows
 // build (see per_thread.h): our code keeps values of a thread's own through PerThread only.
 TEST(Platform, ThreadLocalOnlyThroughPerThread) {
@@ -111,5 +159,6 @@ TEST(Platform, ThreadLocalOnlyThroughPerThread) {
   }
   EXPECT_GT(files, 100u);
 }
+#endif
 
 }  // namespace
