@@ -57,8 +57,11 @@ run: deps build
 
 # `make test`: the Release tests, then the unit and end-to-end tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the threaded parts under ThreadSanitizer, and each fuzz target for
-# 60 s with a fixed seed. Any sanitizer report fails the run: the code is built with
-# -fno-sanitize-recover and the runtime options below end the process at the first report.
+# 60 s with a fixed seed, and the Windows build's tests under Wine (test-windows, below; about
+# 7 minutes on a fresh 2-core machine, its dependency build included; TEST_WINDOWS=0 leaves it
+# out). Any sanitizer report fails the run: the code is built with -fno-sanitize-recover and the
+# runtime options below end the process at the first report.
+TEST_WINDOWS ?= 1
 ASAN_BUILD := build-asan
 TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
@@ -88,6 +91,7 @@ test: deps build
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
 	@$(MAKE) --no-print-directory test-fuzz
+	@if [ "$(TEST_WINDOWS)" = 1 ]; then $(MAKE) --no-print-directory test-windows; fi
 
 # Each sanitizer build is configured every time, so that its settings here always hold.
 test-asan:

@@ -30,12 +30,14 @@ std::string stereotype(const RunResult& r) {
   return testsupport::JsonAt(r.out, "0/table_ext/stereotype");
 }
 
-// A script and its sibling under names outside ASCII (Czech, Greek, Chinese, a blank), named on
-// the command line relative to the working directory and by their full path.
+// A script and its sibling under names outside ASCII (Czech, Greek, Chinese, a blank, a letter
+// outside the Basic Multilingual Plane, which UTF-16 writes as two units), named on the command
+// line relative to the working directory and by their full path.
 TEST(Platform, NamesOutsideAscii) {
   const std::vector<std::string> stems = {"tabulka_\xc4\x8d\xc5\x99\xc5\xbe",  // tabulka_čřž
                                           "\xce\xa9mega \xc3\xbc",             // Ωmega ü
-                                          "\xe8\xa1\xa8"};                     // 表
+                                          "\xe8\xa1\xa8",                      // 表
+                                          "\xf0\x9f\x98\x80"};                 // 😀
   for (const std::string& stem : stems) {
     SCOPED_TRACE(stem);
     TempDir dir;
