@@ -131,3 +131,10 @@ install: tool
 
 package: tool
 	cd $(BUILD) && cpack
+
+# `make dist`: build/dist/vestrel-VERSION-linux-ARCH.tar.gz and its .sha256: the statically linked
+# binary (it needs nothing installed), the man page and the references (cmake/dist.cmake). The
+# test static_empty_root of `make test` runs that binary in an empty root.
+dist: deps-run
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target dist
