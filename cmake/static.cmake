@@ -13,16 +13,18 @@ foreach(part uc i18n data)
   find_library(VESTREL_ICU_${part}_STATIC NAMES libicu${part}.a HINTS ${VESTREL_ICU_LIBDIR})
 endforeach()
 
-set(VESTREL_STATIC_DEFAULT ON)
+option(VESTREL_STATIC_BINARY "Also link the statically linked vestrel (static/vestrel) of make dist"
+       ON)
 if(VESTREL_SANITIZE OR VESTREL_FUZZ OR VESTREL_PGO STREQUAL "generate")
   # Sanitizer and profiling runtimes do not link statically; these builds make no release.
-  set(VESTREL_STATIC_DEFAULT OFF)
-elseif(NOT (VESTREL_ICU_uc_STATIC AND VESTREL_ICU_i18n_STATIC AND VESTREL_ICU_data_STATIC))
+  set(VESTREL_STATIC_BINARY OFF)
+elseif(VESTREL_STATIC_BINARY AND
+       NOT (VESTREL_ICU_uc_STATIC AND VESTREL_ICU_i18n_STATIC AND VESTREL_ICU_data_STATIC))
   message(STATUS "vestrel: ICU's static libraries are missing (libicu-dev): no static binary")
-  set(VESTREL_STATIC_DEFAULT OFF)
+  set(VESTREL_STATIC_BINARY OFF)
 endif()
-option(VESTREL_STATIC_BINARY "Also link the statically linked vestrel (static/vestrel) of make dist"
-       ${VESTREL_STATIC_DEFAULT})
+# Linking it, the linker warns that ICU's dlopen needs the shared libraries of the build's glibc
+# at run time: ICU calls it only to load plugins, and Debian's ICU is built without them.
 
 set(VESTREL_LINKS_STATIC "$<BOOL:$<TARGET_PROPERTY:VESTREL_STATIC_LINK>>")
 set(VESTREL_LINKS_SHARED "$<NOT:${VESTREL_LINKS_STATIC}>")
