@@ -45,25 +45,46 @@ Outcome read(const std::string& script, bool lenient) {
   return outcome;
 }
 
-// Whether the default read takes the script whole: the grammar reads it to its end.
-bool readWhole(const std::string& script) {
+// Whether the default read takes the script whole: the grammar reads it to its end; and how
+// many CREATE TABLE statements it reads.
+bool readWhole(const std::string& script, int64_t* tables = nullptr) {
   grammar::FastParse parse = grammar::FastParser(script).Parse();
+  if (tables != nullptr) {
+    *tables = 0;
+    for (int32_t i = 0; i < parse.tree.size(); ++i) {
+      const grammar::Node& node = parse.tree.node(i);
+      if (node.kind == grammar::NodeKind::kRule && node.rule == grammar::Rule::Create_statement) {
+        ++*tables;
+      }
+    }
+  }
   return parse.ok && !parse.stoppedEarly;
 }
 
 struct Tally {
   int compared = 0;
   int notWhole = 0;
+  int leftOut = 0;  // compared, and a table with a problem of its own left out
 };
 
 void compare(const std::string& script, const std::string& label, Tally& tally) {
-  if (!readWhole(script)) {
+  int64_t statements = 0;
+  if (!readWhole(script, &statements)) {
     ++tally.notWhole;
     return;
   }
   ++tally.compared;
   const Outcome strict = read(script, false);
   const Outcome lenient = read(script, true);
+  if (!strict.error.empty() && lenient.unreadTables > 0) {
+    // A table with a problem of its own (a primary index column it lacks, a number out of
+    // range) fails the default read; the lenient one leaves that table out and keeps the rest.
+    // What still fails it (annotations) fails the default read too.
+    ++tally.leftOut;
+    EXPECT_NE(strict.error.find(lenient.error), std::string::npos) << label;
+    EXPECT_EQ(static_cast<int64_t>(lenient.tables) + lenient.unreadTables, statements) << label;
+    return;
+  }
   EXPECT_EQ(lenient.error, strict.error) << label;
   EXPECT_EQ(lenient.json, strict.json) << label;
   EXPECT_EQ(lenient.unreadTables, 0) << label;

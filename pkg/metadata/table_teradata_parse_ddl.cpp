@@ -1,6 +1,7 @@
 // The parse pipeline: a read step and a parse step, each watched for slowness.
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -36,10 +37,14 @@ constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
 // Texts of the lenient read.
 constexpr std::string_view kSkipped = "file=%s: skipped %d %s %s (first at line %d)";
 constexpr std::string_view kTableNotRead =
-    "file=%s: CREATE TABLE %s at line %d not read: line %d:%d: unexpected %s; the table is left "
-    "out";
+    "file=%s: %s at line %d not read: line %d:%d: unexpected %s; the table is left out";
+constexpr std::string_view kTableInside =
+    "file=%s: %s at line %d not read: it stands inside the %s statement at line %d, which is "
+    "skipped; the table is left out";
+constexpr std::string_view kTableProblem =
+    "file=%s: %s at line %d not read: %s; the table is left out";
 constexpr std::string_view kAnnotationsDropped =
-    "file=%s: dropped %d %s (first at line %d): %s CREATE TABLE %s, which is not recorded";
+    "file=%s: dropped %d %s (first at line %d): %s %s, which is not recorded";
 constexpr std::string_view kAnnotationNotRead =
     "annotation at line %d not read: line %d:%d: unexpected %s";
 
@@ -74,13 +79,22 @@ void copyOriginalDDL(const WalkResult& walked, const std::string& filename) {
   table->OriginalDDL = ombrix::Sprintf(kOriginalDDL, filename, tail);
 }
 
-// A token as the lenient read's lines show it.
+// A token as the lenient read's lines show it: its first line (a string the reading cut
+// short may run over several).
 std::string shownToken(const grammar::Token& token, const std::string& text) {
   if (token.type == grammar::kEOF) return "end of script";
-  return "'" + text + "'";
+  const std::string_view whole = text;
+  const size_t lineEnd = whole.find_first_of("\r\n");
+  std::string shown = "'";
+  shown.append(whole.substr(0, lineEnd));
+  if (lineEnd != std::string_view::npos) shown.append("...");
+  shown.push_back('\'');
+  return shown;
 }
 
 // The lines of a lenient read on standard error, and its unreadable annotations as errors.
+// Tables left out and dropped annotations come from the reading and from the table builder;
+// each kind of line is in the order of the script.
 void reportLenient(const grammar::LenientReport& lenient, const std::string& filename,
                    teraListener& listener, ParseReport* report) {
   for (const auto& skipped : lenient.skipped) {
@@ -90,22 +104,43 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
                             : (skipped.count == 1 ? "statement" : "statements");
     debug::Log(ombrix::Sprintf(kSkipped, filename, skipped.count, kind, noun, skipped.firstLine));
   }
+  std::vector<std::pair<int64_t, std::string>> leftOut;
   for (const auto& unread : lenient.unreadTables) {
-    debug::Log(ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line,
-                               unread.problem.line, unread.problem.column,
-                               shownToken(unread.problem, unread.problemText)));
+    leftOut.emplace_back(unread.line,
+                         ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line,
+                                         unread.problem.line, unread.problem.column,
+                                         shownToken(unread.problem, unread.problemText)));
   }
-  for (const auto& dropped : lenient.droppedAnnotations) {
-    debug::Log(ombrix::Sprintf(kAnnotationsDropped, filename, dropped.count,
-                               dropped.count == 1 ? "annotation" : "annotations", dropped.firstLine,
-                               dropped.count == 1 ? "it follows" : "they follow", dropped.table));
+  for (const auto& inside : lenient.tablesInside) {
+    leftOut.emplace_back(inside.line, ombrix::Sprintf(kTableInside, filename, inside.table,
+                                                      inside.line, inside.statement,
+                                                      inside.statementLine));
+  }
+  for (const auto& left : listener.leftOut()) {
+    leftOut.emplace_back(left.line, ombrix::Sprintf(kTableProblem, filename, left.statement,
+                                                    left.line, left.problem));
+  }
+  std::stable_sort(leftOut.begin(), leftOut.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& line : leftOut) debug::Log(line.second);
+
+  std::vector<grammar::LenientReport::Dropped> dropped = lenient.droppedAnnotations;
+  for (const auto& d : listener.droppedAnnotations()) {
+    dropped.push_back({d.statement, d.count, static_cast<int32_t>(d.firstLine)});
+  }
+  std::stable_sort(dropped.begin(), dropped.end(),
+                   [](const auto& a, const auto& b) { return a.firstLine < b.firstLine; });
+  for (const auto& d : dropped) {
+    debug::Log(ombrix::Sprintf(kAnnotationsDropped, filename, d.count,
+                               d.count == 1 ? "annotation" : "annotations", d.firstLine,
+                               d.count == 1 ? "it follows" : "they follow", d.table));
   }
   for (const auto& unread : lenient.unreadAnnotations) {
     listener.addError(ombrix::Errorf(kAnnotationNotRead, unread.line, unread.problem.line,
                                      unread.problem.column,
                                      shownToken(unread.problem, unread.problemText)));
   }
-  if (report != nullptr) report->unreadTables = static_cast<int64_t>(lenient.unreadTables.size());
+  if (report != nullptr) report->unreadTables = static_cast<int64_t>(leftOut.size());
 }
 
 }  // namespace
@@ -175,7 +210,10 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   std::optional<grammar::HandoverParse> handed;
   grammar::FastStream fast;
   std::optional<grammar::LenientReport> lenient;
-  if (parseOptions.lenient) lenient.emplace();
+  if (parseOptions.lenient) {
+    lenient.emplace();
+    listener.SetLenient(true);
+  }
   bool fastEnded = false;
   try {
     // The fast parser reads every script without syntax errors, walking each statement as soon

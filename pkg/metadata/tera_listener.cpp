@@ -55,7 +55,41 @@ std::string_view teraListener::nameText(const grammar::Context& node) {
 
 void teraListener::Reset() {
   Text text = std::move(script);
+  const bool lenient = lenient_;
   *this = teraListener(filename, std::move(text));
+  lenient_ = lenient;
+}
+
+namespace {
+
+// An error on one line: its cause, then each annotation with a message, joined by ": ".
+std::string oneLine(const ombrix::Error& e) {
+  const auto* stack = dynamic_cast<const ombrix::StackErr*>(e.Value().get());
+  if (stack == nullptr) {
+    const auto* box = dynamic_cast<const ombrix::Box*>(e.Value().get());
+    if (box != nullptr) {
+      const std::lock_guard<std::mutex> lock(box->mu);
+      if (!box->errLis.empty()) return oneLine(ombrix::Error(box->errLis.front()));
+    }
+    return e.Text();
+  }
+  std::string text = oneLine(stack->cause);
+  for (const auto& a : stack->annotation) {
+    if (a.message.empty()) continue;
+    text += ": ";
+    text += a.message;
+  }
+  return text;
+}
+
+}  // namespace
+
+void teraListener::problem(ombrix::Error e) {
+  if (lenient_ && pendingTable != nullptr) {
+    if (!tableProblem_) tableProblem_ = std::move(e);
+    return;
+  }
+  addError(std::move(e));
 }
 
 WalkResult teraListener::Result() const {
@@ -90,10 +124,28 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
   }
   pendingTable = std::make_unique<Table>();
   parsedTable = pendingTable.get();
+  tableProblem_ = {};
+  createLine_ = first.line;
+  droppingAnnotations_ = false;
 }
 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
   if (pendingTable == nullptr) return;
+  if (tableProblem_) {
+    // Left out: nothing of it is recorded, and no later annotation may reach it.
+    const Table& t = *pendingTable;
+    std::string statement = "CREATE TABLE ";
+    if (!t.Database.empty()) statement += std::string(t.Database.view()) + ".";
+    statement += t.Name.view();
+    leftOut_.push_back({std::move(statement), createLine_, oneLine(tableProblem_)});
+    tableProblem_ = {};
+    droppingAnnotations_ = true;
+    pendingColumn = std::make_unique<Column>();
+    parsedColumn = pendingColumn.get();
+    pendingTable.reset();
+    parsedTable = nullptr;
+    return;
+  }
   if (pendingTable->Database.empty()) pendingTable->Database = texts_.Get(defaultDatabase);
   tablesByName_.Add(pendingTable.get());
   tables.push_back(std::move(pendingTable));
@@ -140,7 +192,7 @@ void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
              ctx == StatementContext::kCollectStats) {
     // The database of a commented or analysed table is not used.
   } else {
-    addError(wrongContext(kErrCtxDatabaseName));
+    problem(wrongContext(kErrCtxDatabaseName));
   }
 }
 
@@ -152,13 +204,13 @@ void teraListener::EnterTable_name(grammar::Table_nameContext node) {
   } else if (ctx == StatementContext::kCollectStats) {
     // Statistics leave no trace in the records.
   } else {
-    addError(wrongContext(kErrCtxTableName));
+    problem(wrongContext(kErrCtxTableName));
   }
 }
 
 void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(wrongContext(kErrCtxSetMultiset));
+    problem(wrongContext(kErrCtxSetMultiset));
     return;
   }
   if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText(scratch_));

@@ -63,7 +63,7 @@ ombrix::Error sizeValue(std::string_view text, int64_t& value) {
 
 void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
   if (ctx != StatementContext::kCreate) {
-    addError(wrongContext(kErrCtxEnterRegularColumn));
+    problem(wrongContext(kErrCtxEnterRegularColumn));
     return;
   }
   pendingColumn = std::make_unique<Column>();
@@ -72,7 +72,7 @@ void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
 
 void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
   if (ctx != StatementContext::kCreate) {
-    addError(wrongContext(kErrCtxExitRegularColumn));
+    problem(wrongContext(kErrCtxExitRegularColumn));
     return;
   }
   if (pendingColumn != nullptr && parsedTable != nullptr) {
@@ -82,7 +82,7 @@ void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
 
 void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxEnterDerivedColumn), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxEnterDerivedColumn), ""));
     return;
   }
   pendingColumn = std::make_unique<Column>();
@@ -92,7 +92,7 @@ void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
 
 void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxExitDerivedColumn), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxExitDerivedColumn), ""));
     return;
   }
   if (pendingColumn != nullptr && parsedTable != nullptr) {
@@ -108,13 +108,13 @@ void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
   } else if (ctx == StatementContext::kCreate) {
     parsedColumn->Name = texts_.Get(nameText(node));
   } else {
-    addError(wrongContext(kErrCtxColumnName));
+    problem(wrongContext(kErrCtxColumnName));
   }
 }
 
 void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxDataTypeSimple), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxDataTypeSimple), ""));
     return;
   }
   const std::string_view written = node.GetText(scratch_);
@@ -132,7 +132,7 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
 
 void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxCharacterDataType), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxCharacterDataType), ""));
     return;
   }
   const std::string_view written = node.GetText(scratch_);
@@ -156,7 +156,7 @@ teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
 
 void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxClobDataType), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxClobDataType), ""));
     return;
   }
   parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
@@ -164,7 +164,7 @@ void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext 
 
 void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxJsonDataType), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxJsonDataType), ""));
     return;
   }
   // As written in the script: spaces, line ends and comments between the tokens included.
@@ -183,12 +183,12 @@ void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
 
 void teraListener::EnterScale(grammar::ScaleContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxScale), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxScale), ""));
     return;
   }
   int64_t value = 0;
   if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
+    problem(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
     return;
   }
   parsedColumn->Scale = value;
@@ -196,12 +196,12 @@ void teraListener::EnterScale(grammar::ScaleContext node) {
 
 void teraListener::EnterPrecision(grammar::PrecisionContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxPrecision), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxPrecision), ""));
     return;
   }
   int64_t value = 0;
   if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
-    addError(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
+    problem(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
     return;
   }
   parsedColumn->Precission = value;
@@ -209,20 +209,20 @@ void teraListener::EnterPrecision(grammar::PrecisionContext node) {
 
 void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxIsMandatory), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxIsMandatory), ""));
     return;
   }
   parsedColumn->Mandatory = true;
 }
 
 void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
-  if (ctx != StatementContext::kCreate) addError(wrongContext(kErrCtxServerCharacterSet));
+  if (ctx != StatementContext::kCreate) problem(wrongContext(kErrCtxServerCharacterSet));
   parsedColumn->CharacterSet = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
   if (ctx != StatementContext::kCreate) {
-    addError(ombrix::Annotate(wrongContext(kErrCtxCasespecific), ""));
+    problem(ombrix::Annotate(wrongContext(kErrCtxCasespecific), ""));
   }
   // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
   const std::string text = casemap::FullUpper(node.GetText(scratch_));

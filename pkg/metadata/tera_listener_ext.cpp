@@ -7,23 +7,37 @@
 
 namespace metadata {
 
-void teraListener::EnterExtend_statement(grammar::Extend_statementContext) {
+void teraListener::EnterExtend_statement(grammar::Extend_statementContext node) {
   ctxBeforeExtend = ctx;
   ctx = StatementContext::kExtend;
+  if (droppingAnnotations_) {
+    // After a table left out (lenient reading): counted, not applied.
+    inDroppedAnnotation_ = true;
+    const int64_t line = node.GetStart().line;
+    const std::string& table = leftOut_.back().statement;
+    if (dropped_.empty() || dropped_.back().statement != table ||
+        dropped_.back().firstLine < leftOut_.back().line) {
+      dropped_.push_back({table, 0, line});
+    }
+    ++dropped_.back().count;
+  }
 }
 
 void teraListener::ExitExtend_statement(grammar::Extend_statementContext) {
   // An annotation may stand between two columns; the columns after it belong to the same
   // CREATE TABLE statement.
   ctx = ctxBeforeExtend;
+  inDroppedAnnotation_ = false;
 }
 
 void teraListener::EnterExtend_key(grammar::Extend_keyContext node) {
+  if (inDroppedAnnotation_) return;
   parsedKey = node.GetText();
   parsedKeyLine = node.GetStart().line;
 }
 
 void teraListener::EnterExtend_val(grammar::Extend_valContext node) {
+  if (inDroppedAnnotation_) return;
   const std::string value = node.GetText();
   ombrix::Error e;
   if (parsedTable == nullptr) {

@@ -47,7 +47,7 @@ void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
     if (column != nullptr) {
       column->ColumnExt->Primary = true;
     } else {
-      addError(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
+      problem(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
     }
   }
   parsedTable->PIColumns.push_back(texts_.Get(name));

@@ -129,13 +129,14 @@ widened_table_identifier
 widened_database_name : lenient_word ;
 widened_table_name : lenient_word ;
 
-// Each option as the grammar reads it, or any tokens up to the next ',' or the column list.
+// Each option as the grammar reads it, or any tokens up to the next ',' or the column list; a
+// USING (...) among them (a foreign table's location) is kept whole.
 widened_table_options
     : (',' (table_option | lenient_any_option))+
     ;
 
 lenient_any_option
-    : ~(',' | '(' | KW_AS | ';')*
+    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';'))*
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand

@@ -252,6 +252,9 @@ class Parser {
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();
   void skipStatement(const Kind& kind);
+  bool tableAhead();
+  bool newObjectAhead(bool tables);
+  std::string firstWords();
   void skipLine();
   void lenientAnnotation();
   void lenientOther();

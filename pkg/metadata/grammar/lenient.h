@@ -19,15 +19,26 @@ struct LenientReport {
     int64_t count = 0;
     int32_t firstLine = 0;
   };
-  /// A CREATE TABLE with a column list that could not be read: its name as written, the line
-  /// it starts on, and the token at which reading it failed.
+  /// A CREATE TABLE with a column list that could not be read: the statement as messages name
+  /// it ("CREATE TABLE db.t", or its first words when no name can be read), the line it starts
+  /// on, and the token at which reading it failed. For an annotation, `table` is empty.
   struct Unread {
     std::string table;
     int32_t line = 0;
     Token problem;
     std::string problemText;  // the problem token's text as written ("<EOF>" at the end)
   };
-  /// Annotations that follow a table that is not recorded, up to the next CREATE TABLE.
+  /// A CREATE TABLE inside a statement that was passed over (a procedure's body, or a statement
+  /// whose end was not found before it): its name as written and line, and the statement's kind
+  /// and line.
+  struct Inside {
+    std::string table;
+    int32_t line = 0;
+    std::string statement;
+    int32_t statementLine = 0;
+  };
+  /// Annotations that follow a table that is not recorded, up to the next CREATE TABLE; `table`
+  /// names the statement as Unread does.
   struct Dropped {
     std::string table;
     int64_t count = 0;
@@ -36,6 +47,7 @@ struct LenientReport {
 
   std::vector<Skipped> skipped;  // in the order each kind was first met
   std::vector<Unread> unreadTables;
+  std::vector<Inside> tablesInside;
   std::vector<Dropped> droppedAnnotations;
   /// Annotations that could not be read, with the token at which reading failed.
   std::vector<Unread> unreadAnnotations;

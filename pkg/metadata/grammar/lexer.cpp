@@ -5,6 +5,9 @@
 #include <cstring>
 #include <utility>
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include "lib/ombrix/format.h"
 #include "pkg/machine/memory.h"
 
@@ -101,8 +104,12 @@ constexpr std::array<uint8_t, 256> kFlags = makeFlags();
 
 inline uint8_t byteAt(const char* p) { return static_cast<uint8_t>(*p); }
 inline bool isDigit(const char* p) { return (kFlags[byteAt(p)] & kDigitFlag) != 0; }
-// Characters that, in the lenient reading only, start or continue a name.
-inline bool isLenientNameChar(char c) { return c == '$' || c == '#' || c == '{'; }
+// Characters that, in the lenient reading only, start or continue a name: $, #, the opening
+// brace of a template part, the opening bracket of a [placeholder], and the first byte of a
+// letter outside ASCII.
+inline bool isLenientNameChar(char c) {
+  return c == '$' || c == '#' || c == '{' || c == '[' || static_cast<uint8_t>(c) >= 0x80;
+}
 
 // ---- Keywords ----------------------------------------------------------------------------
 
@@ -447,17 +454,98 @@ const char* Lexer::findLineEnd(const char* from) {
 // The first "*/" starting at or after `from`, or nullptr.
 const char* Lexer::findCommentClose(const char* from) {
   if (from >= noCommentCloseFrom_) return nullptr;
+  // Openers that the lenient reading cuts short (strayCommentCut) are followed by others that
+  // look for the same close.
+  if (lastClose_ != nullptr && from >= closeSearchedFrom_ && from <= lastClose_) return lastClose_;
   const char* p = from;
   while (p + 1 < end_) {
     const void* hit = std::memchr(p, '*', static_cast<size_t>(end_ - 1 - p));
     if (hit == nullptr) break;
     p = static_cast<const char*>(hit);
-    if (p[1] == '/') return p;
+    if (p[1] == '/') {
+      closeSearchedFrom_ = from;
+      lastClose_ = p;
+      return p;
+    }
     ++p;
   }
   noCommentCloseFrom_ = from;
   return nullptr;
 }
+
+namespace {
+
+inline bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The word at `p` when it is `upper` in any letter case, followed by a character that ends a
+// word: the position after it, else nullptr.
+const char* skipWord(const char* p, const char* end, std::string_view upper) {
+  if (end - p < static_cast<ptrdiff_t>(upper.size())) return nullptr;
+  for (char u : upper) {
+    char c = *p++;
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c != u) return nullptr;
+  }
+  if (p < end && ((kFlags[byteAt(p)] & kIdentFlag) || *p == '$' || *p == '#')) return nullptr;
+  return p;
+}
+
+const char* skipLineBlanks(const char* p, const char* end) {
+  while (p < end && isAsciiBlank(*p)) ++p;
+  return p;
+}
+
+// Whether the line at `p` begins a table: [NONTEMPORAL] CREATE, at most four of OR, REPLACE,
+// SET, MULTISET, VOLATILE, GLOBAL, TEMPORARY, FOREIGN, then TABLE.
+bool beginsTable(const char* p, const char* end) {
+  p = skipLineBlanks(p, end);
+  if (const char* q = skipWord(p, end, "NONTEMPORAL")) p = skipLineBlanks(q, end);
+  p = skipWord(p, end, "CREATE");
+  if (p == nullptr) return false;
+  static constexpr std::string_view kModifiers[] = {"OR",       "REPLACE",   "SET",
+                                                    "MULTISET", "VOLATILE",  "GLOBAL",
+                                                    "TEMPORARY", "FOREIGN"};
+  for (int words = 0; words <= 4; ++words) {
+    if (p == end || !isAsciiBlank(*p)) return false;
+    p = skipLineBlanks(p, end);
+    if (skipWord(p, end, "TABLE") != nullptr) return true;
+    const char* next = nullptr;
+    for (std::string_view m : kModifiers) {
+      if ((next = skipWord(p, end, m)) != nullptr) break;
+    }
+    if (next == nullptr) return false;
+    p = next;
+  }
+  return false;
+}
+
+// The start of the first line after `from` and before `to` that begins a table, or nullptr.
+const char* createTableLine(const char* from, const char* to) {
+  for (const char* p = from; p < to;) {
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(to - p));
+    if (lf == nullptr) return nullptr;
+    p = static_cast<const char*>(lf) + 1;
+    if (p < to && beginsTable(p, to)) return p;
+  }
+  return nullptr;
+}
+
+// Where a comment that opens before `body` and closes at `close` is cut short, read leniently:
+// before a line that begins a table when another comment opens after that line before the
+// close. The opener was then stray, and the close is the later comment's; a comment that holds
+// a table and no other opener is DDL put out of use, and stays whole.
+const char* strayCommentCut(const char* body, const char* close) {
+  const char* table = createTableLine(body, close);
+  if (table == nullptr) return nullptr;
+  for (const char* p = table; p + 1 < close; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '/', static_cast<size_t>(close - 1 - p)));
+    if (p == nullptr) return nullptr;
+    if (p[1] == '*') return table;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 // One token into `tok`; false when the characters at the current position were reported as
 // an error and skipped instead.
@@ -596,7 +684,10 @@ bool Lexer::lexSlow(Token& tok) {
       if (p + 2 < end && p[1] == '*') {
         if (p[2] == '+') return finish(tok, EXTEND_START, kDefaultChannel, p + 3);
         const char* close = findCommentClose(p + 2 + Utf8SequenceLength(p + 2, end));
-        if (close != nullptr) return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, close + 2);
+        if (close != nullptr) {
+          const char* cut = lenient_ ? strayCommentCut(p + 2, close) : nullptr;
+          return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, cut != nullptr ? cut : close + 2);
+        }
         if (p + 3 < end && p[2] == '*' && p[3] == '/') {
           return finish(tok, EMPTY_COMMENT, kHiddenChannel, p + 4);
         }
@@ -653,7 +744,16 @@ bool Lexer::lexString(Token& tok) {
     if (q < end) q += Utf8SequenceLength(q, end);
     break;
   }
-  if (accepted != nullptr) return finishSpan(tok, LEX_STRING, kDefaultChannel, accepted);
+  if (accepted != nullptr) {
+    if (lenient_) {
+      // A string does not run over a line that begins a table: its opening quote was stray, and
+      // what follows is read again from that line on.
+      if (const char* cut = createTableLine(p_ + 1, accepted)) {
+        return finishSpan(tok, kLenientOther, kDefaultChannel, cut);
+      }
+    }
+    return finishSpan(tok, LEX_STRING, kDefaultChannel, accepted);
+  }
   if (lenient_) return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);
   reportError(q);
   return false;
@@ -686,33 +786,66 @@ const char* templateEnd(const char* p, const char* end) {
   return nullptr;
 }
 
+// The end of a [placeholder] that starts at `p` (a '['): name characters and blanks up to a
+// ']' on the same line, within kMaxTemplateBytes; nullptr when it does not close there.
+const char* placeholderEnd(const char* p, const char* end) {
+  if (end - p > kMaxTemplateBytes) end = p + kMaxTemplateBytes;
+  for (const char* q = p + 1; q < end; ++q) {
+    if (*q == ']') return q > p + 1 ? q + 1 : nullptr;
+    if (!((kFlags[byteAt(q)] & kIdentFlag) || *q == '$' || *q == '#' || *q == ' ' ||
+          *q == '-' || byteAt(q) >= 0x80)) {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// The end of the letter or digit outside ASCII at `p` (a byte >= 0x80) when it may stand in a
+// name (`first`: begin one), else nullptr. Object names may hold any letter and digit of
+// Unicode without quotes; marks and connectors may go on a name.
+const char* unicodeNameCharEnd(const char* p, const char* end, bool first) {
+  int32_t i = 0;
+  const auto length = static_cast<int32_t>(std::min<ptrdiff_t>(end - p, 4));
+  UChar32 c;
+  U8_NEXT(reinterpret_cast<const uint8_t*>(p), i, length, c);
+  if (c < 0) return nullptr;
+  const bool ok = first ? u_hasBinaryProperty(c, UCHAR_ID_START) != 0
+                        : u_hasBinaryProperty(c, UCHAR_ID_CONTINUE) != 0;
+  return ok ? p + i : nullptr;
+}
+
 }  // namespace
 
-// A name with $, # or template parts: letters, digits, _, $, # and closed {...} parts.
+// A name with $, # or template parts, [placeholders] or letters outside ASCII: letters,
+// digits, _, $, # and closed {...} and [...] parts.
 bool Lexer::lexLenientName(Token& tok) {
   const char* q = p_;
   for (;;) {
     if (q < end_ && ((kFlags[byteAt(q)] & kIdentFlag) || *q == '$' || *q == '#')) {
       ++q;
-    } else if (q < end_ && *q == '{') {
-      const char* close = templateEnd(q, end_);
+    } else if (q < end_ && (*q == '{' || *q == '[')) {
+      const char* close = *q == '{' ? templateEnd(q, end_) : placeholderEnd(q, end_);
       if (close == nullptr) break;
       q = close;
+    } else if (q < end_ && byteAt(q) >= 0x80) {
+      const char* next = unicodeNameCharEnd(q, end_, q == p_);
+      if (next == nullptr) break;
+      q = next;
     } else {
       break;
     }
   }
-  if (q == p_) return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);  // a lone '{'
+  if (q == p_) return false;
   const auto length = static_cast<size_t>(q - p_);
   const bool plain = skipIdentChars(p_, q) == q;  // an unclosed '{' follows a plain word
   return finish(tok, plain ? wordType(p_, length, end_) : IDENTIFIER, kDefaultChannel, q);
 }
 
-// What the strict reading reports: a double-quoted name, a name that starts with $, # or a
-// template part, or one character of its own.
+// What the strict reading reports: a double-quoted name, a name that starts with $, #, a
+// template part, a placeholder or a letter outside ASCII, or one character of its own.
 bool Lexer::lexLenient(Token& tok) {
   const char* p = p_;
-  if (*p == '$' || *p == '#' || *p == '{') return lexLenientName(tok);
+  if (isLenientNameChar(*p) && lexLenientName(tok)) return true;
   if (*p == '"') {
     const char* end = end_ - p > kMaxQuotedNameBytes ? p + kMaxQuotedNameBytes : end_;
     const char* q = p + 1;

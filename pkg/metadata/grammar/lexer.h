@@ -89,6 +89,9 @@ class Lexer {
   // the rest of the text each time.
   const char* noLineEndFrom_;
   const char* noCommentCloseFrom_;
+  // The last "*/" found, and the position its search began at: none lies between the two.
+  const char* closeSearchedFrom_ = nullptr;
+  const char* lastClose_ = nullptr;
   std::string* errors_ = nullptr;
   LexerErrorHandler handler_;
   bool lenient_ = false;

@@ -740,6 +740,10 @@ public:
   public:
     Lenient_any_optionContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
+    std::vector<antlr4::tree::TerminalNode *> KW_USING();
+    antlr4::tree::TerminalNode* KW_USING(size_t i);
+    std::vector<Lenient_groupContext *> lenient_group();
+    Lenient_groupContext* lenient_group(size_t i);
     std::vector<antlr4::tree::TerminalNode *> KW_AS();
     antlr4::tree::TerminalNode* KW_AS(size_t i);
 
