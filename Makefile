@@ -12,7 +12,7 @@ all: build
 
 # The Debian packages of each command (see README: Dependencies); only missing ones are installed.
 deps-run deps-test deps-bench: deps-%:
-	@scripts/install-deps $*
+	@scripts/install-deps $* $(if $(PGO_STEP),pgo)
 deps: deps-test
 
 # `make build PGO=1` optimises the Release build with a profile of typical runs: a first build
