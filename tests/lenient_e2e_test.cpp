@@ -220,6 +220,159 @@ TEST(LenientE2E, SkippedStatementsAndTablesLeftOut) {
             "which is not recorded\n");
 }
 
+// Twelve tables, the sixth broken: a bracket opened twice, a bracket or a quote or a comment
+// opener too many, a ')' missing, with or without its ';'. Only the sixth is left out, named on
+// standard error; every table after it is read.
+TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
+  auto table = [](int i, const std::string& body) {
+    const std::string n = std::to_string(i);
+    std::string t = "CREATE TABLE db.t";
+    t.append(n).append(" (\n").append(body).append("\n) PRIMARY INDEX (a);\n");
+    t.append("COMMENT ON TABLE db.t").append(n).append(" IS 'table ").append(n).append("';\n");
+    return t;
+  };
+  const std::string good = "  a INTEGER,\n  b VARCHAR(10)";
+  struct Case {
+    std::string broken;  // the sixth table
+    std::string why;     // its line on standard error, after "not read: "
+  };
+  const Case cases[] = {
+      {"CREATE TABLE db.t5 ( (\n" + good + "\n) PRIMARY INDEX (a);\n",
+       "line 26:21: unexpected '('"},
+      {"CREATE TABLE db.t5 ( (\n" + good + "\n) PRIMARY INDEX (a)\n", "line 26:21: unexpected '('"},
+      {"CREATE TABLE db.t5 (\n  a INTEGER DEFAULT 'x,\n  b VARCHAR(10)\n) PRIMARY INDEX (a);\n",
+       "line 27:20: unexpected '''"},
+      {"CREATE TABLE db.t5 (\n  a INTEGER /* the key,\n  b VARCHAR(10)\n) PRIMARY INDEX (a);\n",
+       "line 27:12: unexpected '/'"},
+      {"CREATE TABLE db.t5 (\n  a INTEGER,\n  b DECIMAL(10,2\n) PRIMARY INDEX (a);\n",
+       "line 29:2: unexpected 'PRIMARY'"},
+      {"CREATE TABLE db.t5 (\n  a INTEGER,\n  b VARCHAR(10)\n PRIMARY INDEX (a);\n",
+       "line 29:1: unexpected 'PRIMARY'"},
+  };
+  for (const Case& c : cases) {
+    std::string script;
+    for (int i = 0; i < 12; ++i) script += i == 5 ? c.broken : table(i, good);
+    script += "/* the end */\n";
+    const RunResult r = runLenient(script);
+    EXPECT_EQ(r.status, 3) << script;
+    std::string names;
+    for (const auto& [i, t] : JsonItems(r.out.substr(0, r.out.find('\n')))) {
+      names += unquoted(JsonMember(t, "name")) + " ";
+    }
+    EXPECT_EQ(names, "t0 t1 t2 t3 t4 t6 t7 t8 t9 t10 t11 ") << script;
+    EXPECT_EQ(JsonAt(r.out, "5/comment"), "\"table 6\"") << script;
+    EXPECT_EQ(lines(r.err), "file=t.sql: CREATE TABLE db.t5 at line 26 not read: " + c.why +
+                                "; the table is left out\n")
+        << script;
+  }
+}
+
+// Whatever is passed over, a table inside it is named: a procedure that creates one, a statement
+// whose end is missing.
+TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {
+  const RunResult r = runLenient(
+      "CREATE TABLE d.a (x INT);\n"                               // 1
+      "REPLACE PROCEDURE d.p ()\nBEGIN\n"                         // 2-3
+      "  CREATE VOLATILE TABLE vt (x INT) ON COMMIT PRESERVE ROWS;\n"  // 4
+      "  INSERT INTO vt SELECT 1;\nEND;\n"                         // 5-6
+      "INSERT INTO d.a VALUES (1) CREATE TABLE d.b (y INT);\n"     // 7
+      "CREATE TABLE d.c (z INT);\n");                              // 8
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\nd.c pi=\n  z INT INT 0 0");
+  EXPECT_EQ(lines(r.err),
+            "file=t.sql: skipped 1 REPLACE PROCEDURE statement (first at line 2)\n"
+            "file=t.sql: skipped 1 INSERT statement (first at line 7)\n"
+            "file=t.sql: CREATE TABLE vt at line 4 not read: it stands inside the REPLACE "
+            "PROCEDURE statement at line 2, which is skipped; the table is left out\n"
+            "file=t.sql: CREATE TABLE d.b at line 7 not read: it stands inside the INSERT "
+            "statement at line 7, which is skipped; the table is left out\n");
+}
+
+// A problem of one table's own leaves that table out, with its annotations; the others are
+// written and the run ends with status 3. A bad annotation key still fails the run.
+TEST(LenientE2E, TableProblemLeavesOnlyThatTableOut) {
+  const std::string script =
+      "CREATE TABLE d.a (FILE_ID INT);\n"                                                // 1
+      "/*+ +src_source_system = 'one' */\n"                                              // 2
+      "CREATE TABLE d.b (FILE_ID INT) UNIQUE PRIMARY INDEX (FILE_ID, FLOW_VERSION);\n"  // 3
+      "/*+ +src_source_system = 'two' */\n"                                              // 4
+      "CREATE TABLE d.c (n DECIMAL(99999999999999999999, 2));\n"                        // 5
+      "CREATE TABLE d.e (x INT);\n"                                                      // 6
+      "/*+ +src_source_system = 'three' */\n";                                           // 7
+  const RunResult r = runLenient(script);
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_EQ(summary(r.out), "d.a pi=\n  FILE_ID INT INT 0 0\nd.e pi=\n  x INT INT 0 0");
+  EXPECT_EQ(JsonAt(r.out, "0/table_ext/src_source_system"), "\"ONE\"");
+  EXPECT_EQ(JsonAt(r.out, "1/table_ext/src_source_system"), "\"THREE\"");
+  EXPECT_EQ(lines(r.err),
+            "file=t.sql: CREATE TABLE d.b at line 3 not read: failed to find column in table: "
+            "db=d, tab=b, col=FLOW_VERSION: tried to label UPI column as primary, but failed to "
+            "find it; the table is left out\n"
+            "file=t.sql: CREATE TABLE d.c at line 5 not read: EnterScale: conversion failure: "
+            "err=strconv.Atoi: parsing \"99999999999999999999\": value out of range, file=t.sql; "
+            "the table is left out\n"
+            "file=t.sql: dropped 1 annotation (first at line 4): it follows CREATE TABLE d.b, "
+            "which is not recorded\n");
+  // Without -lenient the same script fails as a whole.
+  EXPECT_EQ(runLenient(script, "-lenient=false").status, 1);
+  // Keys stay errors of the run, in a table left out too.
+  const RunResult bad = runLenient(
+      "CREATE TABLE d.a (x INT);\n"
+      "CREATE TABLE d.b (x INT /*+ +column.x.no_such_key = 1 */) UNIQUE PRIMARY INDEX (y);\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("no_such_key"), std::string::npos) << bad.out;
+}
+
+// The last real-world forms: notes after a table without its ';', [placeholders], a foreign
+// table without a column list, names in letters outside ASCII.
+TEST(LenientE2E, NotesPlaceholdersForeignAndUnicodeNames) {
+  const RunResult notes = runLenient(
+      "CREATE TABLE FINANCIAL.PRODUCT (PRODUCT_ID INTEGER, NAME VARCHAR(10))\n\n"
+      "Created a macro to insert values in product table\n"
+      "CREATE MACRO FINANCIAL.m AS (INSERT INTO FINANCIAL.PRODUCT VALUES (:a, :b););\n"
+      "DATABASE FINANCIAL\nthe default database from here on\n"
+      "CREATE TABLE X (a INT);\n");
+  EXPECT_EQ(notes.status, 0) << notes.err;
+  EXPECT_EQ(summary(notes.out),
+            "FINANCIAL.PRODUCT pi=\n  PRODUCT_ID INTEGER INTEGER 0 0\n  NAME VARCHAR(10) "
+            "VARCHAR 10 0\nFINANCIAL.X pi=\n  a INT INT 0 0");
+  EXPECT_EQ(lines(notes.err),
+            "file=t.sql: skipped 2 unrecognised statements (first at line 3)\n"
+            "file=t.sql: skipped 1 CREATE MACRO statement (first at line 4)\n");
+
+  const RunResult placeholders = runLenient(
+      "CREATE MULTISET TABLE [DQ_DATADB_TEMPLATE].DQ_control_tbls (id INTEGER, [col x] INT);\n"
+      "CREATE MULTISET TABLE [DQ_TEMPLATE.x (a INT);\n");
+  EXPECT_EQ(placeholders.status, 3);
+  EXPECT_EQ(summary(placeholders.out),
+            "[DQ_DATADB_TEMPLATE].DQ_control_tbls pi=\n  id INTEGER INTEGER 0 0\n"
+            "  [col x] INT INT 0 0");
+  EXPECT_EQ(lines(placeholders.err),
+            "file=t.sql: CREATE MULTISET TABLE [DQ_TEMPLATE.x at line 2 not read: line 2:22: "
+            "unexpected '['; the table is left out\n");
+
+  const RunResult foreign = runLenient(
+      "create foreign table db.t, external security db.auth using (location('/gs/b/x') "
+      "pathpattern('$v1/$v2'));\nCREATE TABLE db.u (a INT);\n");
+  EXPECT_EQ(foreign.status, 0);
+  EXPECT_EQ(summary(foreign.out), "db.u pi=\n  a INT INT 0 0");
+  EXPECT_EQ(lines(foreign.err),
+            "file=t.sql: skipped 1 CREATE TABLE without a column list statement (first at line "
+            "1)\n");
+
+  const std::string cyrillic =
+      "CREATE TABLE КЛИЕНТЫ.СПРАВОЧНИК (ИД INTEGER, Имя_2 VARCHAR(10), Straße INT)\n"
+      "PRIMARY INDEX (ИД);\nCOMMENT ON COLUMN СПРАВОЧНИК.Имя_2 IS 'имя';\n";
+  const RunResult unicode = runLenient(cyrillic);
+  EXPECT_EQ(unicode.status, 0) << unicode.err;
+  EXPECT_EQ(summary(unicode.out),
+            "КЛИЕНТЫ.СПРАВОЧНИК pi=ИД\n  ИД INTEGER INTEGER 0 0\n  Имя_2 VARCHAR(10) VARCHAR 10 "
+            "0\n  Straße INT INT 0 0");
+  EXPECT_EQ(JsonAt(unicode.out, "0/columns/1/comment"), "\"имя\"");
+  // The default mode reads names as the grammar says: ASCII only.
+  EXPECT_EQ(runLenient(cyrillic, "-lenient=false").status, 1);
+}
+
 // Errors stay errors: a bad annotation key fails the run as without -lenient, with the same
 // text; an annotation that cannot be read fails it too.
 TEST(LenientE2E, ErrorsStayErrors) {
@@ -279,6 +432,11 @@ TEST(LenientE2E, HostileInputEndsCleanly) {
                                      "b INT) NO PRIMARY INDEX PARTITION BY " +
                                      repeat("x + ", n / 4) + "1;"},
       {"statements without end", repeat("DROP TABLE x\nFOO bar\n", n / 10)},
+      {"stray comment openers", repeat("/*\n", n / 10) + "CREATE TABLE d.t (a INT);\n/* */\n"},
+      {"stray quotes", repeat("x '\nCREATE TABLE d.t (a INT);\n", n / 20)},
+      {"tables in brackets", "CREATE TABLE d.t (" + repeat("(\nCREATE TABLE d.u (a (INT);\n", n / 20)},
+      {"tables in a procedure", "REPLACE PROCEDURE p () BEGIN\n" +
+                                    repeat("CREATE VOLATILE TABLE v (a INT);\n", n / 20)},
   };
   for (const auto& [name, script] : cases) {
     SCOPED_TRACE(name);

@@ -140,7 +140,14 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
                                      unread.problem.column,
                                      shownToken(unread.problem, unread.problemText)));
   }
-  if (report != nullptr) report->unreadTables = static_cast<int64_t>(leftOut.size());
+  if (report != nullptr) {
+    report->unreadTables = static_cast<int64_t>(leftOut.size());
+    for (const auto& skipped : lenient.skipped) {
+      if (skipped.kind == grammar::kTableAs || skipped.kind == grammar::kTableWithoutColumns) {
+        report->tablesWithoutColumns += skipped.count;
+      }
+    }
+  }
 }
 
 }  // namespace

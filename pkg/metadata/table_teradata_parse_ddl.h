@@ -25,6 +25,9 @@ struct ParseOptions {
 struct ParseReport {
   /// CREATE TABLE statements with a column list that were left out.
   int64_t unreadTables = 0;
+  /// CREATE TABLE statements without a column list (CREATE TABLE ... AS, ... LIKE, a foreign
+  /// table's location alone): counted, never recorded.
+  int64_t tablesWithoutColumns = 0;
 };
 
 /// Reads and parses the script `fileName`. On success fills `tables` (possibly with none) and

@@ -17,6 +17,7 @@
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/lenient.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
@@ -220,12 +221,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   metadata::teraListener listener("fuzz.sql");
   metadata::ParseOptions lenient;
   lenient.lenient = true;
+  metadata::ParseReport report;
   const ombrix::Error lenientErr =
-      metadata::parseTableDDLString(text, listener, lenientTables, lenient);
+      metadata::parseTableDDLString(text, listener, lenientTables, lenient, &report);
   if (lenientErr && lenientErr.Text().empty())
     fail("the lenient read failed with an empty error text", "", raw);
   std::string lenientJson;
   if (!lenientErr) {
+    // Every table statement is a record, a table left out or one without a column list.
+    const int64_t statements = grammar::CountTableStatements(text);
+    const int64_t seen = static_cast<int64_t>(lenientTables.size()) + report.unreadTables +
+                         report.tablesWithoutColumns;
+    if (seen != statements) {
+      fail("the lenient read lost a table", std::to_string(seen) + " of " +
+                                                std::to_string(statements) + " accounted for",
+           raw);
+    }
     metadata::StreamTablesJSON(lenientTables,
                                [&](std::string_view piece) { lenientJson.append(piece); });
     if (std::string why = checkJsonArray(lenientJson); !why.empty()) {
@@ -238,7 +249,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   metadata::TableList tables;
   if (ombrix::Error err = metadata::parseTableDDLString(text, "fuzz.sql", tables)) {
     if (err.Text().empty()) fail("the parse failed with an empty error text", "", raw);
-    if (readWhole && (!lenientErr || lenientErr.Text() != err.Text())) {
+    // A table with a problem of its own fails the default read; the lenient one leaves it out.
+    const bool leftOut = !lenientErr && report.unreadTables > 0;
+    if (readWhole && !leftOut && (!lenientErr || lenientErr.Text() != err.Text())) {
       fail("the lenient read reports otherwise", err.Text(), raw);
     }
     return 0;

@@ -99,9 +99,10 @@ column_data_type_attribute
     | storage_format
     ;
 
-// A bracketed stretch of any tokens but ';', nested brackets matched.
+// A bracketed stretch of any tokens but ';' and CREATE, nested brackets matched. CREATE begins
+// the next statement wherever it stands: no stretch of tokens read without rules holds it.
 lenient_group
-    : '(' (lenient_group | ~('(' | ')' | ';'))* ')'
+    : '(' (lenient_group | ~('(' | ')' | ';' | KW_CREATE))* ')'
     ;
 
 // ---------------------------------------------------------------------------------------------
@@ -136,7 +137,7 @@ widened_table_options
     ;
 
 lenient_any_option
-    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';'))*
+    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';' | KW_CREATE))*
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand
@@ -174,7 +175,7 @@ lenient_table_constraint
     ;
 
 lenient_item_rest
-    : (lenient_group | ~(',' | ')' | '(' | ';'))*
+    : (lenient_group | ~(',' | ')' | '(' | ';' | KW_CREATE))*
     ;
 
 widened_column
@@ -303,27 +304,27 @@ lenient_number
 
 lenient_group_item
     : lenient_group
-    | ~('(' | ')' | ';')
+    | ~('(' | ')' | ';' | KW_CREATE)
     ;
 
 lenient_group_item_not_number
     : lenient_group
-    | ~('(' | ')' | ';' | UNSIGNED_INT | LENIENT_STAR)
+    | ~('(' | ')' | ';' | UNSIGNED_INT | LENIENT_STAR | KW_CREATE)
     ;
 
 lenient_group_item_not_unsigned
     : lenient_group
-    | ~('(' | ')' | ';' | UNSIGNED_INT)
+    | ~('(' | ')' | ';' | UNSIGNED_INT | KW_CREATE)
     ;
 
 lenient_group_item_not_suffix
     : lenient_group
-    | ~('(' | ')' | ';' | LENIENT_SUFFIX)
+    | ~('(' | ')' | ';' | LENIENT_SUFFIX | KW_CREATE)
     ;
 
 lenient_group_item_not_suffix_comma
     : lenient_group
-    | ~('(' | ')' | ';' | LENIENT_SUFFIX | ',')
+    | ~('(' | ')' | ';' | LENIENT_SUFFIX | ',' | KW_CREATE)
     ;
 
 // ---------------------------------------------------------------------------------------------
@@ -502,12 +503,12 @@ widened_secondary_index
 
 lenient_secondary_item
     : lenient_group
-    | ~(',' | ';' | '(')
+    | ~(',' | ';' | '(' | KW_CREATE)
     ;
 
 lenient_secondary_first
     : lenient_group
-    | ~(',' | ';' | '(' | KW_PRIMARY)
+    | ~(',' | ';' | '(' | KW_PRIMARY | KW_CREATE)
     ;
 
 // PARTITION BY and any expression, up to what ends the clause; ON COMMIT is not part of it.

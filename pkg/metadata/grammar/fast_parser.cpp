@@ -248,14 +248,17 @@ class Parser {
   bool eatGroup();
   bool lenientProgram();
   void passedOver();
+  bool holdsAnotherStatement(int32_t from);
+  int32_t anotherStatementAt(int32_t from);
   bool statementEnds();
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();
   void skipStatement(const Kind& kind);
   bool tableAhead();
+  void noteTableInside(const std::string& statement, int32_t line);
   bool newObjectAhead(bool tables);
   std::string firstWords();
-  void skipLine();
+  void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();
   void lenientOther();
   TableOutcome lenientCreate();
@@ -307,6 +310,7 @@ class Parser {
   bool dropAnnotations_ = false;
   bool droppingCounted_ = false;
   std::string droppedFor_;
+  int32_t notedAt_ = -1;  // a CREATE whose table was named at the NONTEMPORAL before it
 };
 
 // program: ((create_statement | database_statement | collect_statement | comment_statement |

@@ -6,11 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pkg/metadata/grammar/token.h"
 
 namespace grammar {
+
+/// The kinds under which CREATE TABLE statements without a column list are counted.
+inline constexpr std::string_view kTableAs = "CREATE TABLE AS";
+inline constexpr std::string_view kTableWithoutColumns = "CREATE TABLE without a column list";
 
 struct LenientReport {
   /// Statements of one kind ("DROP", "CREATE VIEW", "BTEQ command", ...) that were skipped.
@@ -53,15 +58,20 @@ struct LenientReport {
   std::vector<Unread> unreadAnnotations;
 
   /// Counts one skipped statement of `kind` that starts on `line`.
-  void Skip(const std::string& kind, int32_t line) {
+  void Skip(std::string_view kind, int32_t line) {
     for (Skipped& s : skipped) {
       if (s.kind == kind) {
         ++s.count;
         return;
       }
     }
-    skipped.push_back({kind, 1, line});
+    skipped.push_back({std::string(kind), 1, line});
   }
 };
+
+/// How many statements of `script` begin a table ([NONTEMPORAL] CREATE [OR REPLACE], table
+/// modifiers, TABLE), as the lenient reading cuts it into tokens: what a lenient read must
+/// account for, each as a record, a table left out or one without a column list.
+int64_t CountTableStatements(std::string_view script);
 
 }  // namespace grammar

@@ -272,8 +272,9 @@ std::string shortened(std::string_view text) {
 }
 
 // Whether a line of the statement, after its first token, begins with a word that begins a
-// statement by the line rule of the script reading (DROP, SELECT, a BTEQ dot command, ...):
-// there the script reading ends the statement, which the grammar of one statement cannot say.
+// statement by the line rule of the script reading (DROP, SELECT, a BTEQ dot command, ...), or
+// the statement holds a ';' or a CREATE before its end: there the script reading ends the
+// statement, which the grammar of one statement cannot say.
 bool splitByLine(const std::string& source) {
   static const std::vector<std::string> kLineStarts = {
       "REPLACE", "DROP",  "ALTER",  "RENAME", "GRANT",   "REVOKE", "CALL", "BT",
@@ -285,6 +286,10 @@ bool splitByLine(const std::string& source) {
     if (t.channel == kDefaultChannel) tokens.push_back(t);
   }
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+    // A ';' or a CREATE inside a statement ends it too (a statement never holds another).
+    if (tokens[i].type == KW_CREATE || (tokens[i].type == SEMICOLON && i + 2 < tokens.size())) {
+      return true;
+    }
     if (tokens[i].line <= tokens[i - 1].line) continue;
     if (isWord(tokens[i].type) && std::find(kLineStarts.begin(), kLineStarts.end(),
                                             upper(tokens[i].text(source))) != kLineStarts.end()) {

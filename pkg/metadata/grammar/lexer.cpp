@@ -454,8 +454,8 @@ const char* Lexer::findLineEnd(const char* from) {
 // The first "*/" starting at or after `from`, or nullptr.
 const char* Lexer::findCommentClose(const char* from) {
   if (from >= noCommentCloseFrom_) return nullptr;
-  // Openers that the lenient reading cuts short (strayCommentCut) are followed by others that
-  // look for the same close.
+  // A stray opener that the lenient reading passes over (strayCommentOpener) is followed by
+  // others that look for the same close.
   if (lastClose_ != nullptr && from >= closeSearchedFrom_ && from <= lastClose_) return lastClose_;
   const char* p = from;
   while (p + 1 < end_) {
@@ -519,33 +519,51 @@ bool beginsTable(const char* p, const char* end) {
   return false;
 }
 
+}  // namespace
+
 // The start of the first line after `from` and before `to` that begins a table, or nullptr.
-const char* createTableLine(const char* from, const char* to) {
-  for (const char* p = from; p < to;) {
-    const void* lf = std::memchr(p, '\n', static_cast<size_t>(to - p));
-    if (lf == nullptr) return nullptr;
-    p = static_cast<const char*>(lf) + 1;
-    if (p < to && beginsTable(p, to)) return p;
+// The last search is remembered: stray openers in a row look for the same line.
+const char* Lexer::createTableLine(const char* from, const char* to) {
+  if (tableLineSearchedFrom_ != nullptr && from >= tableLineSearchedFrom_) {
+    if (tableLine_ != nullptr && from < tableLine_) return tableLine_ < to ? tableLine_ : nullptr;
+    if (tableLine_ == nullptr && to <= tableLineSearchedTo_) return nullptr;
   }
-  return nullptr;
+  const char* found = nullptr;
+  for (const char* p = from; p < to && found == nullptr;) {
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(to - p));
+    if (lf == nullptr) break;
+    p = static_cast<const char*>(lf) + 1;
+    if (p < to && beginsTable(p, to)) found = p;
+  }
+  tableLineSearchedFrom_ = from;
+  tableLineSearchedTo_ = to;
+  tableLine_ = found;
+  return found;
 }
 
-// Where a comment that opens before `body` and closes at `close` is cut short, read leniently:
-// before a line that begins a table when another comment opens after that line before the
-// close. The opener was then stray, and the close is the later comment's; a comment that holds
-// a table and no other opener is DDL put out of use, and stays whole.
-const char* strayCommentCut(const char* body, const char* close) {
+// Whether the opener of a comment whose text runs from `body` to the close at `close` was
+// stray: a line in it begins a table, and another comment opens after that line before the
+// close, so the close is the later comment's. A comment that holds a table and no other opener
+// is DDL put out of use, and stays a comment.
+bool Lexer::strayCommentOpener(const char* body, const char* close) {
   const char* table = createTableLine(body, close);
-  if (table == nullptr) return nullptr;
+  if (table == nullptr) return false;
+  if (table == strayTable_ && close == strayClose_) return strayAnswer_;
+  bool stray = false;
   for (const char* p = table; p + 1 < close; ++p) {
     p = static_cast<const char*>(std::memchr(p, '/', static_cast<size_t>(close - 1 - p)));
-    if (p == nullptr) return nullptr;
-    if (p[1] == '*') return table;
+    if (p == nullptr) break;
+    if (p[1] == '*') {
+      stray = true;
+      break;
+    }
   }
-  return nullptr;
+  strayTable_ = table;
+  strayClose_ = close;
+  strayAnswer_ = stray;
+  return stray;
 }
 
-}  // namespace
 
 // One token into `tok`; false when the characters at the current position were reported as
 // an error and skipped instead.
@@ -685,8 +703,12 @@ bool Lexer::lexSlow(Token& tok) {
         if (p[2] == '+') return finish(tok, EXTEND_START, kDefaultChannel, p + 3);
         const char* close = findCommentClose(p + 2 + Utf8SequenceLength(p + 2, end));
         if (close != nullptr) {
-          const char* cut = lenient_ ? strayCommentCut(p + 2, close) : nullptr;
-          return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, cut != nullptr ? cut : close + 2);
+          // Read leniently, a stray opener opens no comment: its '/' is a sign of its own, and
+          // what follows is read as it stands.
+          if (lenient_ && strayCommentOpener(p + 2, close)) {
+            return finish(tok, SIGN, kDefaultChannel, p + 1);
+          }
+          return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, close + 2);
         }
         if (p + 3 < end && p[2] == '*' && p[3] == '/') {
           return finish(tok, EMPTY_COMMENT, kHiddenChannel, p + 4);
@@ -745,12 +767,10 @@ bool Lexer::lexString(Token& tok) {
     break;
   }
   if (accepted != nullptr) {
-    if (lenient_) {
-      // A string does not run over a line that begins a table: its opening quote was stray, and
-      // what follows is read again from that line on.
-      if (const char* cut = createTableLine(p_ + 1, accepted)) {
-        return finishSpan(tok, kLenientOther, kDefaultChannel, cut);
-      }
+    // Read leniently, a string does not run over a line that begins a table: its quote was
+    // stray and opens no string, and what follows is read as it stands.
+    if (lenient_ && createTableLine(p_ + 1, accepted) != nullptr) {
+      return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);
     }
     return finishSpan(tok, LEX_STRING, kDefaultChannel, accepted);
   }

@@ -75,6 +75,8 @@ class Lexer {
   void reportError(const char* end);
   const char* findLineEnd(const char* from);
   const char* findCommentClose(const char* from);
+  const char* createTableLine(const char* from, const char* to);
+  bool strayCommentOpener(const char* body, const char* close);
 
   std::string_view text_;
   const char* p_;
@@ -92,6 +94,14 @@ class Lexer {
   // The last "*/" found, and the position its search began at: none lies between the two.
   const char* closeSearchedFrom_ = nullptr;
   const char* lastClose_ = nullptr;
+  // The last search for a line that begins a table (createTableLine) and its answer, and the
+  // last stray opener's answer: one table line and close shared by a run of stray openers.
+  const char* tableLineSearchedFrom_ = nullptr;
+  const char* tableLineSearchedTo_ = nullptr;
+  const char* tableLine_ = nullptr;
+  const char* strayTable_ = nullptr;
+  const char* strayClose_ = nullptr;
+  bool strayAnswer_ = false;
   std::string* errors_ = nullptr;
   LexerErrorHandler handler_;
   bool lenient_ = false;

@@ -621,6 +621,8 @@ public:
     virtual size_t getRuleIndex() const override;
     std::vector<Lenient_groupContext *> lenient_group();
     Lenient_groupContext* lenient_group(size_t i);
+    std::vector<antlr4::tree::TerminalNode *> KW_CREATE();
+    antlr4::tree::TerminalNode* KW_CREATE(size_t i);
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -746,6 +748,8 @@ public:
     Lenient_groupContext* lenient_group(size_t i);
     std::vector<antlr4::tree::TerminalNode *> KW_AS();
     antlr4::tree::TerminalNode* KW_AS(size_t i);
+    std::vector<antlr4::tree::TerminalNode *> KW_CREATE();
+    antlr4::tree::TerminalNode* KW_CREATE(size_t i);
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -870,6 +874,8 @@ public:
     virtual size_t getRuleIndex() const override;
     std::vector<Lenient_groupContext *> lenient_group();
     Lenient_groupContext* lenient_group(size_t i);
+    std::vector<antlr4::tree::TerminalNode *> KW_CREATE();
+    antlr4::tree::TerminalNode* KW_CREATE(size_t i);
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1443,6 +1449,7 @@ public:
     Lenient_group_itemContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1458,6 +1465,7 @@ public:
     Lenient_groupContext *lenient_group();
     antlr4::tree::TerminalNode *UNSIGNED_INT();
     antlr4::tree::TerminalNode *LENIENT_STAR();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1472,6 +1480,7 @@ public:
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
     antlr4::tree::TerminalNode *UNSIGNED_INT();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1486,6 +1495,7 @@ public:
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
     antlr4::tree::TerminalNode *LENIENT_SUFFIX();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -1500,6 +1510,7 @@ public:
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
     antlr4::tree::TerminalNode *LENIENT_SUFFIX();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -2207,6 +2218,7 @@ public:
     Lenient_secondary_itemContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -2221,6 +2233,7 @@ public:
     virtual size_t getRuleIndex() const override;
     Lenient_groupContext *lenient_group();
     antlr4::tree::TerminalNode *KW_PRIMARY();
+    antlr4::tree::TerminalNode *KW_CREATE();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
