@@ -11,7 +11,10 @@ namespace {
 
 std::string usage() {
   return "Usage of " + testsupport::VestrelPath() +
-         ":\n  -file string\n    \tthe name of the file to read\n"
+         ":\n  -encoding string\n    \tdecode the script and its .ext file from this code page, "
+         "any label ICU converts\n    \t(windows-1251, windows-1252, iso-8859-5, koi8-r, "
+         "utf-16le, ...), instead of detecting it\n"
+         "  -file string\n    \tthe name of the file to read\n"
          "  -lenient\n    \tread real-world DDL: widened CREATE TABLE forms, other statements "
          "skipped with a summary\n    \ton standard error. Exit status: 0 every table read, 3 "
          "JSON written but a CREATE TABLE\n    \twith a column list was left out, 1 the script "
@@ -40,6 +43,12 @@ TEST(Cli, OptionErrorsAndHelp) {
       {{"-file", "x.sql", "-h"}, "", true, 0},
       {{"-version=maybe"}, "invalid boolean value \"maybe\" for -version: parse error\n", true, 2},
       {{"--version="}, "invalid boolean value \"\" for -version: parse error\n", true, 2},
+      {{"-file", "x.sql", "-encoding"}, "flag needs an argument: -encoding\n", true, 2},
+      {{"--encoding=cp-nosuch", "-file", "x.sql"},
+       "invalid value \"cp-nosuch\" for flag -encoding: unknown code page: ICU has no converter "
+       "of that name (labels such as windows-1251, windows-1252, iso-8859-5, koi8-r, utf-8, "
+       "utf-16le)\n",
+       true, 2},
   };
   for (const OptionCase& c : cases) {
     auto r = RunVestrel(c.args);

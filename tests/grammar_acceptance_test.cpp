@@ -1,14 +1,14 @@
 // The grammar as users meet it: scripts through the real binary, checked for whether they parse,
 // for the exact syntax-error lines, for the warning when a script is not read to its end, and
-// the real scripts of the corpus against their recorded expectations.
+// whole scripts against their recorded expectations: the fixtures written for this project and,
+// when they are there, the real scripts by others.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/inputs.h"
 #include "tests/support/run.h"
 
 using testsupport::RunVestrel;
@@ -238,45 +238,78 @@ TEST(GrammarAcceptance, ByteOrderMarkInsideTheTextIsReported) {
   EXPECT_EQ(o.captured, "line 2:0 token recognition error at: '\xEF\xBB\xBF'\n");
 }
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+// What the grammar makes of one whole script: ACCEPT (read whole, no message), STOP L:C (no
+// message, parsing ends there) or FAIL L:C (the first message is at L:C).
+struct Expectation {
+  std::string file;
+  std::string kind;
+  std::string line, column;
+};
+
+void expectOutcome(const std::string& folder, const Expectation& e) {
+  SCOPED_TRACE(folder + e.file + ": " + e.kind + " " + e.line + ":" + e.column);
+  auto r = RunVestrel({"-file", folder + e.file});
+  size_t start = r.out.find(kStart);
+  bool syntaxError = start != std::string::npos;
+  bool stopped = r.err.find("parsing stopped at line ") != std::string::npos;
+  if (e.kind == "ACCEPT") {
+    EXPECT_FALSE(syntaxError) << r.out;
+    EXPECT_FALSE(stopped) << r.err;
+    EXPECT_EQ(r.status, 0);
+  } else if (e.kind == "STOP") {
+    EXPECT_FALSE(syntaxError) << r.out;
+    EXPECT_NE(r.err.find("parsing stopped at line " + e.line + ":" + e.column + " "),
+              std::string::npos)
+        << r.err;
+  } else {
+    ASSERT_TRUE(syntaxError) << r.out;
+    EXPECT_EQ(r.status, 1);
+    std::string first = "line " + e.line + ":" + e.column + " ";
+    EXPECT_EQ(r.out.compare(start + kStart.size(), first.size(), first), 0)
+        << r.out.substr(start, 200);
+  }
 }
 
-// The real scripts of the corpus, each with its expectation: ACCEPT (read whole, no message),
-// STOP L:C (no message, parsing ends there) or FAIL L:C (the first message is at L:C).
-TEST(GrammarAcceptance, RealCorpus) {
-  const std::string dir = std::string(VESTREL_SOURCE_DIR) + "/../shared/corpus/real/";
-  std::string sources = readFile(dir + "SOURCES.md");
-  if (sources.empty()) GTEST_SKIP() << "no corpus at " << dir;
+// The fixtures written for this project (tests/fixtures/ddl), with expectations written by reading
+// them; every script of the folder needs its row.
+TEST(GrammarAcceptance, FixtureScripts) {
+  const std::string folder = std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/ddl/";
+  const Expectation expectations[] = {
+      {"claims_staging_then_load.sql", "STOP", "26", "0"},  // the INSERT after two tables
+      {"energy_mart_annotated.sql", "ACCEPT", "", ""},
+      {"freight_show_table.sql", "ACCEPT", "", ""},
+      {"hr_bteq_deploy.sql", "FAIL", "1", "0"},            // .LOGON
+      {"insurance_policy_model.sql", "FAIL", "21", "37"},  // a column's CHECK
+      {"library_loans_lowercase.sql", "ACCEPT", "", ""},
+      {"ops_comments_and_stats.sql", "ACCEPT", "", ""},
+      {"telecom_cdr_columnar.sql", "STOP", "38", "0"},  // NO PRIMARY INDEX
+  };
+  std::vector<std::string> expected;
+  for (const Expectation& e : expectations) {
+    expectOutcome(folder, e);
+    expected.push_back("tests/fixtures/ddl/" + e.file);
+  }
+  std::vector<std::string> onDisk;
+  for (const testsupport::Script& s : testsupport::OwnScripts()) {
+    if (s.name.starts_with("tests/fixtures/ddl/")) onDisk.push_back(s.name);
+  }
+  EXPECT_EQ(onDisk, expected) << "a script of tests/fixtures/ddl without its row, or a row without "
+                                 "its script";
+}
+
+// The real scripts, when they are there, against the expectations recorded beside them.
+TEST(GrammarAcceptance, RealScripts) {
+  if (testsupport::RealScripts().empty()) {
+    GTEST_SKIP() << "no real scripts beside the repository";
+  }
+  const std::string folder = testsupport::RealScriptFolder();
+  std::string sources = testsupport::ReadFile(folder + "SOURCES.md");
   std::regex row(R"(\| (\S+\.sql) \| (ACCEPT|STOP|FAIL)(?: (\d+):(\d+))?)");
   int files = 0;
   for (std::sregex_iterator it(sources.begin(), sources.end(), row), end; it != end; ++it) {
     const std::smatch& m = *it;
-    SCOPED_TRACE(m[0].str());
     ++files;
-    auto r = RunVestrel({"-file", dir + m[1].str()});
-    std::string kind = m[2];
-    size_t start = r.out.find(kStart);
-    bool syntaxError = start != std::string::npos;
-    bool stopped = r.err.find("parsing stopped at line ") != std::string::npos;
-    if (kind == "ACCEPT") {
-      EXPECT_FALSE(syntaxError) << r.out;
-      EXPECT_FALSE(stopped) << r.err;
-    } else if (kind == "STOP") {
-      EXPECT_FALSE(syntaxError) << r.out;
-      EXPECT_NE(r.err.find("parsing stopped at line " + m[3].str() + ":" + m[4].str() + " "),
-                std::string::npos)
-          << r.err;
-    } else {
-      ASSERT_TRUE(syntaxError) << r.out;
-      EXPECT_EQ(r.status, 1);
-      std::string first = "line " + m[3].str() + ":" + m[4].str() + " ";
-      EXPECT_EQ(r.out.compare(start + kStart.size(), first.size(), first), 0)
-          << r.out.substr(start, 200);
-    }
+    expectOutcome(folder, {m[1].str(), m[2].str(), m[3].str(), m[4].str()});
   }
   EXPECT_EQ(files, 25);
 }

@@ -1,9 +1,11 @@
-// The real corpus in the lenient mode: every script of ../shared/corpus/real run through the real
-// binary with -lenient, each CREATE TABLE with a column list checked, table by table, against
-// tests/fixtures/lenient/corpus_tables.txt, which was written by reading the scripts.
+// Whole scripts in the lenient mode, run through the real binary with -lenient, each CREATE TABLE
+// with a column list checked, table by table, against a data file written by reading the
+// scripts: the fixtures of tests/fixtures/ddl against tests/fixtures/lenient/ddl_tables.txt and,
+// when they are there, the real scripts beside the repository against corpus_tables.txt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/inputs.h"
 #include "tests/support/json_read.h"
 #include "tests/support/run.h"
 #include "tests/support/schema.h"
@@ -22,9 +25,25 @@ using testsupport::RunVestrel;
 
 namespace {
 
-const std::string kCorpus = std::string(VESTREL_SOURCE_DIR) + "/../shared/corpus/real/";
-const std::string kExpected =
-    std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/lenient/corpus_tables.txt";
+// A folder of scripts and the data file that lists the tables of each.
+struct ScriptSet {
+  std::string name;
+  std::string folder;  // "/" ended
+  std::string dataFile;
+};
+
+const std::string kData = std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/lenient/";
+
+// The fixtures written for this project.
+ScriptSet fixtures() {
+  return {"fixtures", std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/ddl/",
+          kData + "ddl_tables.txt"};
+}
+
+// The real scripts by others, when they are there.
+ScriptSet realScripts() {
+  return {"real scripts", testsupport::RealScriptFolder(), kData + "corpus_tables.txt"};
+}
 
 // What the tests compare of one table record.
 struct TableRecord {
@@ -139,16 +158,16 @@ std::string readColumnsLine(const std::string& line, std::vector<std::string>& c
 }
 
 // The blocks of the data file, or (in `errors`, one per line) what is wrong with it.
-std::vector<ScriptTables> readExpected(std::string& errors) {
+std::vector<ScriptTables> readExpected(const std::string& dataFile, std::string& errors) {
   std::vector<ScriptTables> scripts;
-  std::ifstream in(kExpected);
-  if (!in) errors += "cannot read " + kExpected + "\n";
+  std::ifstream in(dataFile);
+  if (!in) errors += "cannot read " + dataFile + "\n";
   std::string line;
   size_t cols = 0;
   bool wantColumns = false;  // a table line waits for its columns line
   for (int number = 1; std::getline(in, line); ++number) {
     auto fail = [&](const std::string& why) {
-      errors += kExpected + ":" + std::to_string(number) + ": " + why + ": " + line + "\n";
+      errors += dataFile + ":" + std::to_string(number) + ": " + why + ": " + line + "\n";
     };
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
@@ -185,7 +204,7 @@ std::vector<ScriptTables> readExpected(std::string& errors) {
       fail("want a file, table or columns line");
     }
   }
-  if (wantColumns) errors += kExpected + ": the last table has no columns line\n";
+  if (wantColumns) errors += dataFile + ": the last table has no columns line\n";
   return scripts;
 }
 
@@ -342,54 +361,55 @@ std::string head(const std::string& text, size_t limit = 2000) {
   return text.size() <= limit ? text : text.substr(0, limit) + "...";
 }
 
-bool haveCorpus() { return std::filesystem::is_directory(kCorpus); }
-
-TEST(LenientCorpus, DataFileIsWellFormed) {
-  std::string errors;
-  std::vector<ScriptTables> scripts = readExpected(errors);
-  EXPECT_EQ(errors, "");
-  std::map<std::string, int> blocks;
-  for (const ScriptTables& s : scripts) {
-    EXPECT_TRUE(s.file.ends_with(".sql")) << kExpected << ":" << s.line << ": " << s.file;
-    EXPECT_EQ(++blocks[s.file], 1)
-        << kExpected << ":" << s.line << ": a second block for " << s.file;
+TEST(LenientCorpus, DataFilesAreWellFormed) {
+  for (const ScriptSet& set : {fixtures(), realScripts()}) {
+    std::string errors;
+    std::vector<ScriptTables> scripts = readExpected(set.dataFile, errors);
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(scripts.empty()) << set.dataFile;
+    std::map<std::string, int> blocks;
+    for (const ScriptTables& s : scripts) {
+      EXPECT_TRUE(s.file.ends_with(".sql")) << set.dataFile << ":" << s.line << ": " << s.file;
+      EXPECT_EQ(++blocks[s.file], 1)
+          << set.dataFile << ":" << s.line << ": a second block for " << s.file;
+    }
   }
 }
 
-// A script added to the corpus needs its block here before the lenient mode can be held to it.
-TEST(LenientCorpus, DataFileCoversEveryScript) {
-  if (!haveCorpus()) GTEST_SKIP() << "no corpus at " << kCorpus;
+// A script added to the folder needs its block in the data file before the lenient mode can be
+// held to it.
+void expectEveryScriptCovered(const ScriptSet& set) {
   std::vector<std::string> onDisk;
-  for (const auto& entry : std::filesystem::directory_iterator(kCorpus)) {
+  for (const auto& entry : std::filesystem::directory_iterator(set.folder)) {
     if (entry.path().extension() == ".sql") onDisk.push_back(entry.path().filename().string());
   }
   std::sort(onDisk.begin(), onDisk.end());
   std::string errors;
   std::vector<std::string> covered;
-  for (const ScriptTables& s : readExpected(errors)) covered.push_back(s.file);
+  for (const ScriptTables& s : readExpected(set.dataFile, errors)) covered.push_back(s.file);
   std::sort(covered.begin(), covered.end());
   for (const std::string& f : onDisk) {
     EXPECT_TRUE(std::binary_search(covered.begin(), covered.end(), f))
-        << f << " is in the corpus but has no block in " << kExpected;
+        << f << " is in " << set.folder << " but has no block in " << set.dataFile;
   }
   for (const std::string& f : covered) {
     EXPECT_TRUE(std::binary_search(onDisk.begin(), onDisk.end(), f))
-        << kExpected << " has a block for " << f << ", which is not in the corpus";
+        << set.dataFile << " has a block for " << f << ", which is not in " << set.folder;
   }
-  EXPECT_FALSE(onDisk.empty()) << "no .sql file in " << kCorpus;
+  EXPECT_FALSE(onDisk.empty()) << "no .sql file in " << set.folder;
 }
 
 // Every script is read to its end (exit status 0) and gives exactly the tables the data file
 // lists, each with its database, name, columns and primary index.
-TEST(LenientCorpus, EveryTableOfEveryScript) {
-  if (!haveCorpus()) GTEST_SKIP() << "no corpus at " << kCorpus;
+void expectEveryTable(const ScriptSet& set) {
   std::string errors;
-  const std::vector<ScriptTables> scripts = readExpected(errors);
+  const std::vector<ScriptTables> scripts = readExpected(set.dataFile, errors);
   ASSERT_EQ(errors, "") << "the data file is not well formed";
+  size_t tables = 0;
   for (const ScriptTables& s : scripts) {
-    const std::string path = kCorpus + s.file;
-    if (!std::filesystem::exists(path)) continue;  // reported by DataFileCoversEveryScript
-    SCOPED_TRACE("corpus script " + s.file);
+    const std::string path = set.folder + s.file;
+    if (!std::filesystem::exists(path)) continue;  // reported by expectEveryScriptCovered
+    SCOPED_TRACE("script " + path);
     RunResult r = RunVestrel({"-lenient", "-file", path});
     if (r.status != 0) {
       ADD_FAILURE() << s.file << ": exit status " << r.status << ", want 0 (every CREATE TABLE "
@@ -411,7 +431,20 @@ TEST(LenientCorpus, EveryTableOfEveryScript) {
           << s.file << ": table " << i + 1 << " of " << s.tables.size() << ", "
           << written(want.name) << " (data file line " << want.line << ")";
     }
+    tables += s.tables.size();
   }
+  std::printf("%s: %zu scripts, %zu tables\n", set.name.c_str(), scripts.size(), tables);
+}
+
+TEST(LenientCorpus, FixtureScripts) {
+  expectEveryScriptCovered(fixtures());
+  expectEveryTable(fixtures());
+}
+
+TEST(LenientCorpus, RealScripts) {
+  if (testsupport::RealScripts().empty()) GTEST_SKIP() << "no real scripts beside the repository";
+  expectEveryScriptCovered(realScripts());
+  expectEveryTable(realScripts());
 }
 
 }  // namespace

@@ -267,6 +267,25 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
   }
 }
 
+// Inside brackets that do not close, a COMMENT ON, DATABASE or DROP line ends the statement too:
+// the comment still reaches its table, the default database still changes.
+TEST(LenientE2E, BrokenStatementKeepsTheStatementsAfterIt) {
+  const RunResult r = runLenient(
+      "CREATE TABLE d.a (x INT);\n"                   // 1
+      "CREATE TABLE d.b ( (y INT)\n"                  // 2
+      "COMMENT ON TABLE d.a IS 'kept';\n"             // 3
+      "DROP TABLE d.c;\n"                             // 4
+      "DATABASE e;\n"                                 // 5
+      "CREATE TABLE f (z INT);\n");                   // 6
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\ne.f pi=\n  z INT INT 0 0");
+  EXPECT_EQ(JsonAt(r.out, "0/comment"), "\"kept\"");
+  EXPECT_EQ(lines(r.err),
+            "file=t.sql: skipped 1 DROP statement (first at line 4)\n"
+            "file=t.sql: CREATE TABLE d.b at line 2 not read: line 2:19: unexpected '('; the "
+            "table is left out\n");
+}
+
 // Whatever is passed over, a table inside it is named: a procedure that creates one, a statement
 // whose end is missing.
 TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {

@@ -2,13 +2,12 @@
 // disk, run through the real binary, checked against the exact JSON or error text it prints.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/inputs.h"
 #include "tests/support/json_read.h"
 #include "tests/support/run.h"
 #include "tests/support/schema.h"
@@ -25,7 +24,6 @@ using testsupport::WithoutPositions;
 namespace {
 
 const std::string kFixtures = std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/e2e/";
-const std::string kCorpus = std::string(VESTREL_SOURCE_DIR) + "/../shared/corpus/real/";
 
 // The JSON of a run that must succeed; the output is also checked against the published schema.
 std::string jsonOf(const std::string& script) {
@@ -58,13 +56,6 @@ std::string summary(const std::string& out) {
                   std::to_string(JsonItems(JsonMember(t, "columns")).size()));
   }
   return s;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // --- Expected column objects, written member by member in the order of the output format. ---
@@ -550,13 +541,104 @@ TEST(TablesE2E, ListenerErrorAndSyntaxErrorTogether) {
       << r.out;
 }
 
-// --- The real corpus: every script that the grammar reads without a message gives its tables. ---
+// --- Whole scripts: the fixtures written for this project and, when they are there, the real
+// scripts by others. Every script that the grammar reads without a message gives its tables. ---
 
-TEST(TablesE2E, RealCorpusTables) {
-  std::string sources = readFile(kCorpus + "SOURCES.md");
-  if (sources.empty()) GTEST_SKIP() << "no corpus at " << kCorpus;
-  // Tables and their column counts as the scripts define them (STOP: those before the stop).
-  const std::map<std::string, std::string> expected = {
+// Tables and their column counts of one script, as the script defines them (a script that stops:
+// those before the stop).
+using ScriptTables = std::map<std::string, std::string>;
+
+void expectTables(const std::string& folder, const std::string& file, const std::string& want) {
+  SCOPED_TRACE(folder + file);
+  RunResult r = RunVestrel({"-file", folder + file});
+  ASSERT_EQ(r.status, 0) << r.out;
+  testsupport::ExpectValidOutput(r.out);
+  EXPECT_EQ(summary(r.out), want);
+}
+
+// A member of one table of a script's output that the summary does not show.
+struct Detail {
+  std::string file;
+  size_t table;
+  std::string path, value;  // a path for JsonAt below the table
+};
+
+void expectDetails(const std::string& folder, const std::vector<Detail>& details) {
+  for (const Detail& d : details) {
+    SCOPED_TRACE(d.file + " " + d.path);
+    RunResult r = RunVestrel({"-file", folder + d.file});
+    std::vector<std::string> tables = tablesOf(r.out);
+    ASSERT_LT(d.table, tables.size()) << r.out;
+    EXPECT_EQ(JsonAt(tables[d.table], d.path), d.value);
+  }
+}
+
+const std::string kFixtureScripts = std::string(VESTREL_SOURCE_DIR) + "/tests/fixtures/ddl/";
+
+// Every fixture script gives the tables written here by reading it, or (the scripts with syntax
+// errors) fails.
+TEST(TablesE2E, FixtureScriptTables) {
+  const ScriptTables expected = {
+      {"claims_staging_then_load.sql", "CLAIM_IN:8 CLAIM_REJECT:4"},
+      {"energy_mart_annotated.sql",
+       "METER_READING:6 TARIFF:7 SUPPLY_CONTRACT:9 READING_BATCH_GT:3"},
+      {"freight_show_table.sql",
+       "WAGON:9 CONSIGNMENT:14 STATION:8 CONSIGNMENT_WAGON:6 COMMODITY:5"},
+      {"library_loans_lowercase.sql", "loan:8 reader:7 copy_item:7 reservation:6"},
+      {"ops_comments_and_stats.sql", ""},
+      {"telecom_cdr_columnar.sql", "CELL_SITE:6 SUBSCRIBER:6 CDR_VOICE:7"},
+  };
+  size_t read = 0, failing = 0;
+  for (const testsupport::Script& s : testsupport::OwnScripts()) {
+    if (!s.name.starts_with("tests/fixtures/ddl/")) continue;
+    const std::string file = s.name.substr(s.name.rfind('/') + 1);
+    auto want = expected.find(file);
+    if (want != expected.end()) {
+      expectTables(kFixtureScripts, file, want->second);
+      ++read;
+    } else {
+      EXPECT_EQ(RunVestrel({"-file", s.path}).status, 1) << file << " is read, but has no row";
+      ++failing;
+    }
+  }
+  EXPECT_EQ(read, expected.size());
+  EXPECT_GT(failing, 0u);
+}
+
+TEST(TablesE2E, FixtureScriptDetails) {
+  expectDetails(
+      kFixtureScripts,
+      {
+          {"energy_mart_annotated.sql", 0, "database", "\"EN_MART\""},
+          {"energy_mart_annotated.sql", 0, "comment",
+           "\"Odečty elektroměrů z dálkového sběru (AMM)\""},
+          {"energy_mart_annotated.sql", 0, "table_ext/src_engine_id", "7"},
+          {"energy_mart_annotated.sql", 0, "table_ext/src_source_system", "\"AMM\""},
+          {"energy_mart_annotated.sql", 0, "columns/0/primary", "true"},
+          {"energy_mart_annotated.sql", 0, "columns/2/etl_src_header", "\"Spotřeba kWh\""},
+          {"energy_mart_annotated.sql", 0, "columns/3/comment",
+           "\"M = ruční odečet, A = dálkový, E = odhad\""},
+          {"energy_mart_annotated.sql", 1, "pi_columns", "[\"TARIFF_CD\",\"VALID_FROM_DT\"]"},
+          {"energy_mart_annotated.sql", 1, "pi_is_upi", "true"},
+          {"energy_mart_annotated.sql", 2, "database", "\"EN_MART\""},
+          {"freight_show_table.sql", 0, "set_or_multiset", "\"SET\""},
+          {"freight_show_table.sql", 1, "pi_partitions",
+           "\"PARTITION BY RANGE_N ( SHIPPING_DT BETWEEN DATE '2015-01-01' AND DATE '2030-12-31' "
+           "EACH INTERVAL '1' MONTH , NO RANGE OR UNKNOWN )\""},
+          {"freight_show_table.sql", 4, "database", "\"FRT_REF\""},
+          {"library_loans_lowercase.sql", 1, "pi_columns", "[\"reader_id\"]"},
+          {"library_loans_lowercase.sql", 3, "database", "\"lib\""},
+          {"telecom_cdr_columnar.sql", 2, "pi_columns", "[]"},
+      });
+}
+
+// The real scripts, when they are there: their tables, and a few members the summary does not
+// show.
+TEST(TablesE2E, RealScripts) {
+  if (testsupport::RealScripts().empty()) GTEST_SKIP() << "no real scripts beside the repository";
+  const std::string corpus = testsupport::RealScriptFolder();
+  std::string sources = testsupport::ReadFile(corpus + "SOURCES.md");
+  const ScriptTables expected = {
       {"bladebridge__column_attributes.sql", "ColumnAttributes_Test1:11"},
       {"bladebridge__comments.sql",
        "table_ddl_with_comments_test1:16 table_ddl_with_comments_test2:16"},
@@ -580,44 +662,26 @@ TEST(TablesE2E, RealCorpusTables) {
   size_t seen = 0;
   for (std::sregex_iterator it(sources.begin(), sources.end(), row), end; it != end; ++it) {
     const std::string file = (*it)[1];
-    SCOPED_TRACE(file);
     auto want = expected.find(file);
-    ASSERT_NE(want, expected.end()) << "no expectation for an accepted script";
+    ASSERT_NE(want, expected.end()) << file << ": no expectation for an accepted script";
     ++seen;
-    RunResult r = RunVestrel({"-file", kCorpus + file});
-    ASSERT_EQ(r.status, 0) << r.out;
-    testsupport::ExpectValidOutput(r.out);
-    EXPECT_EQ(summary(r.out), want->second);
+    expectTables(corpus, file, want->second);
   }
   EXPECT_EQ(seen, expected.size());
-}
-
-// A few members of corpus tables that the summary does not show.
-TEST(TablesE2E, RealCorpusDetails) {
-  if (readFile(kCorpus + "SOURCES.md").empty()) GTEST_SKIP() << "no corpus at " << kCorpus;
-  struct Case {
-    std::string file;
-    size_t table;
-    std::string key, value;
-  };
-  const Case cases[] = {
-      {"jr__kb_google_potential_tmp.sql", 0, "database", "\"sandbox\""},
-      {"jr__kb_google_potential_tmp.sql", 0, "pi_columns", "[\"locale\",\"keyword_string\"]"},
-      {"divp__create_derived_tables.sql", 0, "set_or_multiset", "\"SET\""},
-      {"goe__gl_part_dt_expr_pi_id.sql", 0, "pi_partitions", "\"PARTITION BY EXTRACT\""},
-      {"goe__gl_part_case_mixed_pi_id.sql", 0, "pi_partitions",
-       "\"PARTITION BY ( CASE_N ( dt BETWEEN DATE '2020-01-01' AND DATE '2020-12-31' , ts "
-       "BETWEEN TIMESTAMP '2021-01-01 00:00:00' AND TIMESTAMP '2021-12-31 23:59:59' , cat = 0 , "
-       "flag = 'A' , dt BETWEEN DATE '2024-01-01' AND DATE '2024-12-31' , UNKNOWN ) )\""},
-      {"divp__create_target_tables.sql", 12, "pi_columns", "[]"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file + " " + c.key);
-    RunResult r = RunVestrel({"-file", kCorpus + c.file});
-    std::vector<std::string> tables = tablesOf(r.out);
-    ASSERT_LT(c.table, tables.size()) << r.out;
-    EXPECT_EQ(JsonMember(tables[c.table], c.key), c.value);
-  }
+  expectDetails(
+      testsupport::RealScriptFolder(),
+      {
+          {"jr__kb_google_potential_tmp.sql", 0, "database", "\"sandbox\""},
+          {"jr__kb_google_potential_tmp.sql", 0, "pi_columns", "[\"locale\",\"keyword_string\"]"},
+          {"divp__create_derived_tables.sql", 0, "set_or_multiset", "\"SET\""},
+          {"goe__gl_part_dt_expr_pi_id.sql", 0, "pi_partitions", "\"PARTITION BY EXTRACT\""},
+          {"goe__gl_part_case_mixed_pi_id.sql", 0, "pi_partitions",
+           "\"PARTITION BY ( CASE_N ( dt BETWEEN DATE '2020-01-01' AND DATE '2020-12-31' , ts "
+           "BETWEEN TIMESTAMP '2021-01-01 00:00:00' AND TIMESTAMP '2021-12-31 23:59:59' , cat = 0 "
+           ", "
+           "flag = 'A' , dt BETWEEN DATE '2024-01-01' AND DATE '2024-12-31' , UNKNOWN ) )\""},
+          {"divp__create_target_tables.sql", 12, "pi_columns", "[]"},
+      });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "lib/ombrix/format.h"
+
 namespace vestrel {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr std::string_view kNotDefined = "flag provided but not defined: -";
 constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
 // "invalid boolean value "VALUE" for -NAME: parse error"
 constexpr std::string_view kBadBool = "invalid boolean value \"";
+constexpr std::string_view kBadValue = "invalid value %q for flag -%s: %s";
 
 // The spellings of true and false that a switch's "=value" may take.
 bool parseBool(std::string_view s, bool& out) {
@@ -32,11 +35,19 @@ bool parseBool(std::string_view s, bool& out) {
 }  // namespace
 
 void FlagSet::String(std::string name, std::string* target, std::string_view usage) {
-  flags_.push_back(Flag{.name = std::move(name), .text = target, .usage = std::string(usage)});
+  String(std::move(name), target, usage, {});
+}
+
+void FlagSet::String(std::string name, std::string* target, std::string_view usage, Check check) {
+  flags_.push_back(Flag{.name = std::move(name),
+                        .text = target,
+                        .usage = std::string(usage),
+                        .check = std::move(check)});
 }
 
 void FlagSet::Bool(std::string name, bool* target, std::string_view usage) {
-  flags_.push_back(Flag{.name = std::move(name), .on = target, .usage = std::string(usage)});
+  flags_.push_back(
+      Flag{.name = std::move(name), .on = target, .usage = std::string(usage), .check = {}});
 }
 
 const FlagSet::Flag* FlagSet::find(std::string_view name) const {
@@ -111,6 +122,11 @@ int FlagSet::Parse(const std::vector<std::string_view>& args) {
       hasValue = true;
     }
     if (!hasValue) return failf(std::string(kNeedsArgument) + std::string(name));
+    if (flag->check && !value.empty()) {
+      if (std::string reason = flag->check(value); !reason.empty()) {
+        return failf(ombrix::Sprintf(kBadValue, value, name, reason));
+      }
+    }
     *flag->text = std::string(value);
   }
   return -1;

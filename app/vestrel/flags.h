@@ -3,6 +3,7 @@
 // complaints and usage on standard error.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ class FlagSet {
 
   /// Defines a text option; `target` keeps its value (empty by default).
   void String(std::string name, std::string* target, std::string_view usage);
+
+  /// Why a value is refused, or empty when it is taken.
+  using Check = std::function<std::string(std::string_view value)>;
+  /// A text option whose non-empty values must pass `check`: a refused one is an option error,
+  /// "invalid value "VALUE" for flag -NAME: REASON".
+  void String(std::string name, std::string* target, std::string_view usage, Check check);
 
   /// Defines a switch: "-name" sets it, "-name=false" (or 0, f, F, FALSE, False) clears it; it
   /// never takes the next argument as its value. `target` keeps its value (false by default).
@@ -33,6 +40,7 @@ class FlagSet {
     std::string* text = nullptr;  // a text option
     bool* on = nullptr;           // a switch
     std::string usage;
+    Check check;  // of a text option's non-empty values
   };
 
   const Flag* find(std::string_view name) const;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/vestrel/flags.h"
+#include "pkg/codepage/codepage.h"
 #include "pkg/machine/memory.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr std::string_view kMissingFile = "Please specify a filename using the -file flag.";
 constexpr std::string_view kFileUsage = "the name of the file to read";
 constexpr std::string_view kVersionUsage = "print the version and exit";
+constexpr std::string_view kEncodingUsage =
+    "decode the script and its .ext file from this code page, any label ICU converts\n"
+    "    \t(windows-1251, windows-1252, iso-8859-5, koi8-r, utf-16le, ...), instead of detecting "
+    "it";
+constexpr std::string_view kUnknownEncoding =
+    "unknown code page: ICU has no converter of that name (labels such as windows-1251, "
+    "windows-1252, iso-8859-5, koi8-r, utf-8, utf-16le)";
 constexpr std::string_view kLenientUsage =
     "read real-world DDL: widened CREATE TABLE forms, other statements skipped with a summary\n"
     "    \ton standard error. Exit status: 0 every table read, 3 JSON written but a CREATE TABLE\n"
@@ -66,6 +74,9 @@ int main(int argc, char** argv) try {
   flags.Bool("version", &version, kVersionUsage);
   metadata::ParseOptions options;
   flags.Bool("lenient", &options.lenient, kLenientUsage);
+  flags.String("encoding", &options.encoding, kEncodingUsage, [](std::string_view label) {
+    return codepage::KnownEncoding(label) ? std::string() : std::string(kUnknownEncoding);
+  });
   if (int status = flags.Parse(args); status >= 0) return status;
   if (version) return writeLine("vestrel " VESTREL_VERSION) ? 0 : cannotWrite();
 
@@ -82,13 +93,23 @@ int main(int argc, char** argv) try {
   std::vector<metadata::KeyHint> hints;
   metadata::ParseReport report;
   ombrix::Error err = metadata::ParseTableDDLFile(fileName, tables, &hints, options, &report);
-  if (err) {
-    fail(err.Text());
-    // After the error text, so that on one terminal the hints follow the problems they explain.
-    for (const metadata::KeyHint& hint : hints) {
-      const std::string line = metadata::HintLine(hint) + "\n";
+  // After the output, so that on one terminal the hints follow what they explain: the key
+  // hints the problems of the error text, the code-page hint the letters of the output. Both
+  // are told once, whatever the output; neither changes it or the exit status.
+  auto tellHints = [&] {
+    std::vector<std::string> lines;
+    for (const metadata::KeyHint& hint : hints) lines.push_back(metadata::HintLine(hint));
+    if (!report.otherCodePage.empty()) {
+      lines.push_back(metadata::CodePageHintLine(fileName, report.otherCodePage));
+    }
+    for (std::string& line : lines) {
+      line += "\n";
       std::fwrite(line.data(), 1, line.size(), stderr);
     }
+  };
+  if (err) {
+    fail(err.Text());
+    tellHints();
     return 1;
   }
 
@@ -99,7 +120,12 @@ int main(int argc, char** argv) try {
       written = false;
     }
   });
-  if (!written || !writeLine("")) return cannotWrite();
+  if (!written || !writeLine("")) {
+    const int status = cannotWrite();
+    tellHints();
+    return status;
+  }
+  tellHints();
   return report.unreadTables > 0 ? kTablesLeftOut : 0;
 } catch (const std::bad_alloc&) {
   std::fputs(kOutOfMemory, stderr);

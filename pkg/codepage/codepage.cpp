@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 #endif
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <unicode/ucsdet.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -40,6 +41,8 @@ constexpr std::string_view kCanNotDecode = "can not decode from Win-1250";
 constexpr std::string_view kUnsupportedCharset = "unsupported charset: %q";
 constexpr std::string_view kIcuFailure = "%s: %s";
 constexpr std::string_view kAssumedDebug = "detected codepage=%s, assumed codepage=%s";
+constexpr std::string_view kCanNotDecodeFrom = "can not decode from %s";
+constexpr std::string_view kUnknownCodePage = "unknown code page: %q";
 
 // The label every non-Unicode answer of the detector is read as.
 constexpr std::string_view kAssumedLabel = "Windows-1250";
@@ -400,11 +403,116 @@ size_t markLength(std::string_view text) {
   return 0;
 }
 
+using Converter = std::unique_ptr<UConverter, decltype(&ucnv_close)>;
+
+Converter openConverter(const std::string& name, UErrorCode& status) {
+  return Converter(ucnv_open(name.c_str(), &status), &ucnv_close);
+}
+
+ombrix::Error icuFailure(const char* call, UErrorCode status) {
+  return ombrix::Errorf(kIcuFailure, call, u_errorName(status));
+}
+
+// ICU's name of its windows-1250 converter, which its aliases share.
+const std::string& windows1250Name() {
+  static const std::string name = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    Converter cnv = openConverter("windows-1250", status);
+    return U_SUCCESS(status) ? std::string(ucnv_getName(cnv.get(), &status)) : std::string();
+  }();
+  return name;
+}
+
+// Writes U+FFFD for each byte sequence the converter cannot map, as the decoders above do for
+// ill-formed input (ICU's own substitute is U+001A for a single byte in some code pages).
+void toReplacement(const void*, UConverterToUnicodeArgs* args, const char*, int32_t,
+                   UConverterCallbackReason reason, UErrorCode* status) {
+  if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
+  static const UChar kReplacement = 0xFFFD;
+  *status = U_ZERO_ERROR;
+  ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, status);
+}
+
+// Decodes `in` with ICU's converter `from` into UTF-8, through a small pivot of UTF-16 and a
+// small output buffer that is appended to `out` each time it fills.
+ombrix::Error decodeWithIcu(UConverter* from, std::string_view in, std::string& out) {
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_setToUCallBack(from, toReplacement, nullptr, nullptr, nullptr, &status);
+  Converter utf8 = openConverter("UTF-8", status);
+  if (U_FAILURE(status)) return icuFailure("ucnv_open", status);
+  machine::ReserveText(out, in.size() * 3);
+  char buf[1 << 14];
+  UChar pivot[1 << 10];
+  UChar* pivotSource = pivot;
+  UChar* pivotTarget = pivot;
+  const char* source = in.data();
+  bool reset = true;
+  do {
+    char* target = buf;
+    status = U_ZERO_ERROR;
+    ucnv_convertEx(utf8.get(), from, &target, buf + sizeof buf, &source, in.data() + in.size(),
+                   pivot, &pivotSource, &pivotTarget, pivot + std::size(pivot), reset, true,
+                   &status);
+    reset = false;
+    out.append(buf, static_cast<size_t>(target - buf));
+  } while (status == U_BUFFER_OVERFLOW_ERROR);
+  if (U_FAILURE(status)) {
+    out.clear();
+    return icuFailure("ucnv_convertEx", status);
+  }
+  return {};
+}
+
+ombrix::Error decodeAs(std::string& data, std::string_view label, std::string& out) {
+  if (!KnownEncoding(label)) return ombrix::Errorf(kUnknownCodePage, label);
+  UErrorCode status = U_ZERO_ERROR;
+  Converter cnv = openConverter(std::string(label), status);
+  if (U_FAILURE(status)) return icuFailure("ucnv_open", status);
+  // The code pages the detection rule decodes are decoded by the same decoders, byte for byte.
+  const std::string_view name = ucnv_getName(cnv.get(), &status);
+  if (name == "UTF-8") {
+    if (scanUtf8(data).wellFormed) {
+      out = std::move(data);
+    } else {
+      decodeUtf8(data, out);
+    }
+    return {};
+  }
+  if (name == "UTF-16LE" || name == "UTF-16BE") {
+    decodeUtf16(data, name == "UTF-16BE", out);
+    return {};
+  }
+  if (name == windows1250Name()) return decodeWindows1250(data, out);
+  return decodeWithIcu(cnv.get(), data, out);
+}
+
+// How much of a script's upper-half words the guess looks at: a few hundred words settle the
+// common three-letter sequences, and the detector costs about 2,000 instructions per byte.
+constexpr size_t kGuessWords = 4096;
+
+// The multi-byte recognisers give this confidence to any text with too few of their sequences
+// to tell: no guess.
+constexpr int kNoGuess = 10;
+
+// The candidates that decode Central European text as Windows-1250 does.
+bool centralEuropean(std::string_view name) {
+  const std::string lowered = casemap::AsciiLower(name);
+  return lowered == "windows-1250" || lowered == "iso-8859-2";
+}
+
+bool wordByte(uint8_t b) { return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+
 }  // namespace
 
 ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label) {
+  return DecodeBytes(std::move(data), text, label, nullptr);
+}
+
+ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label,
+                          std::string* otherGuess) {
   text.clear();
   label.clear();
+  if (otherGuess != nullptr) otherGuess->clear();
   const Utf8Scan scan = scanUtf8(data);
   std::string name;
   if (auto err = detect(data, scan, name)) return ombrix::Annotate(err, kCanNotDecode);
@@ -412,17 +520,43 @@ ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& labe
   if (chosen.find("UTF") == std::string::npos) {
     debug::Printf(kAssumedDebug, chosen, kAssumedLabel);
     chosen = kAssumedLabel;
+    // Read as Windows-1250, the text is pure ASCII exactly when it is well-formed UTF-8.
+    if (otherGuess != nullptr && !scan.wellFormed) *otherGuess = otherCodePage(data);
   }
 
   std::string decoded;
   if (chosen == "UTF-8" && scan.wellFormed) {
     decoded = std::move(data);
   } else if (auto err = convertBytes(data, chosen, decoded)) {
+    if (otherGuess != nullptr) otherGuess->clear();
     return ombrix::Annotate(err, kCanNotDecode);
   }
   if (const size_t mark = markLength(decoded)) decoded.erase(0, mark);
   text = std::move(decoded);
   label = std::move(chosen);
+  return {};
+}
+
+bool KnownEncoding(std::string_view label) {
+  const std::string name(label);
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  // The alias table first: for a name outside it, ICU would look for a converter file of that
+  // name.
+  UErrorCode status = U_ZERO_ERROR;
+  if (ucnv_countAliases(name.c_str(), &status) == 0 || U_FAILURE(status)) return false;
+  status = U_ZERO_ERROR;
+  Converter cnv = openConverter(name, status);
+  return U_SUCCESS(status);
+}
+
+ombrix::Error DecodeBytesAs(std::string data, std::string_view label, std::string& text) {
+  text.clear();
+  std::string decoded;
+  if (auto err = decodeAs(data, label, decoded)) {
+    return ombrix::Annotate(err, kCanNotDecodeFrom, label);
+  }
+  if (const size_t mark = markLength(decoded)) decoded.erase(0, mark);
+  text = std::move(decoded);
   return {};
 }
 
@@ -523,6 +657,47 @@ int utf32Confidence(std::string_view data, bool bigEndian) {
 
 ombrix::Error detectCharset(std::string_view data, std::string& name) {
   return detect(data, scanUtf8(data), name);
+}
+
+std::string upperHalfWords(std::string_view data) {
+  const auto* s = reinterpret_cast<const uint8_t*>(data.data());
+  const size_t n = data.size();
+  std::string words;
+  for (size_t i = skipAscii(s, 0, n); i < n && words.size() < kGuessWords;
+       i = skipAscii(s, i, n)) {
+    // The word around the byte at i; the byte before it ended the word before, if any.
+    size_t from = i;
+    while (from > 0 && wordByte(s[from - 1])) --from;
+    while (i < n && wordByte(s[i])) ++i;
+    if (!words.empty()) words += ' ';
+    words.append(data.substr(from, i - from));
+  }
+  if (words.size() > kGuessWords) words.resize(kGuessWords);
+  return words;
+}
+
+// The detector judges a text by its common three-letter sequences per language. Over a whole
+// script the DDL's English keywords and names outweigh the few words of its comments, and
+// nearly every script comes out as ISO-8859-1, Cyrillic and Czech alike; over the words that
+// hold upper-half bytes it names the code page of those words.
+std::string otherCodePage(std::string_view data) {
+  std::vector<Candidate> candidates;
+  // A failing detector gives no guess: the hint is a suggestion, and the text is read already.
+  if (icuCandidates(upperHalfWords(data), candidates)) return {};
+  std::erase_if(candidates, [](const Candidate& c) {
+    return c.confidence <= kNoGuess || !KnownEncoding(c.name);
+  });
+  if (candidates.empty()) return {};
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [](const Candidate& a, const Candidate& b) { return a.confidence > b.confidence; });
+  // Candidates of equal confidence rank in no fixed order: a Central European one among the
+  // first is as good as first.
+  for (const Candidate& c : candidates) {
+    if (c.confidence < candidates.front().confidence) break;
+    if (centralEuropean(c.name)) return {};
+  }
+  return candidates.front().name;
 }
 
 }  // namespace codepage

@@ -18,6 +18,23 @@ namespace codepage {
 /// on failure leaves both empty. `data` is taken by value so that text that is already UTF-8
 /// is moved through, not copied.
 ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label);
+/// As above; when the text was read as Windows-1250 for want of a Unicode answer and holds bytes
+/// above 0x7F, `otherGuess` (when given) receives the code page that the detector takes its
+/// letters for, if that is neither windows-1250 nor ISO-8859-2 (see otherCodePage); otherwise,
+/// and on failure, it is left empty.
+ombrix::Error DecodeBytes(std::string data, std::string& text, std::string& label,
+                          std::string* otherGuess);
+
+/// Whether ICU has a converter of the name or alias `label`, compared as ICU compares converter
+/// names (letter case, spaces, "-" and "_" aside): the code pages DecodeBytesAs takes.
+bool KnownEncoding(std::string_view label);
+
+/// Converts `data` from the code page that `label` names (KnownEncoding) to UTF-8, without the
+/// detection, and drops a leading byte-order mark of the result as DecodeBytes does: a mark
+/// that the code page decodes as U+FEFF. Bytes that ICU finds invalid or unassigned in that
+/// code page become U+FFFD; UTF-8, UTF-16LE, UTF-16BE and windows-1250 are decoded exactly
+/// as DecodeBytes decodes them.
+ombrix::Error DecodeBytesAs(std::string data, std::string_view label, std::string& text);
 
 // Inside the package; declared here for the tests.
 
@@ -41,5 +58,15 @@ int utf32Confidence(std::string_view data, bool bigEndian);
 /// "Charset not detected." when no charset has a confidence above 0. When a single-byte
 /// charset wins on the detector's prefix alone, the name is the best of those.
 ombrix::Error detectCharset(std::string_view data, std::string& name);
+
+/// The words of `data` that hold a byte above 0x7F (runs of ASCII letters and such bytes),
+/// joined by single spaces and cut at 4096 bytes.
+std::string upperHalfWords(std::string_view data);
+
+/// The code page that ICU's detector ranks first for the upper-half words of `data`, by the
+/// detector's name for it, when it is a guess worth telling: above the confidence of 10 that
+/// the multi-byte recognisers give any text without their sequences, a name DecodeBytesAs
+/// takes, and no windows-1250 or ISO-8859-2 candidate as high. Empty otherwise.
+std::string otherCodePage(std::string_view data);
 
 }  // namespace codepage

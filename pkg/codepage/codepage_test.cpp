@@ -1,12 +1,14 @@
 #include "pkg/codepage/codepage.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,187 @@ TEST(DecodeBytes, Failures) {
     EXPECT_EQ(text, "") << row.what;
     EXPECT_EQ(label, "") << row.what;
   }
+}
+
+TEST(KnownEncoding, IcuConverterNamesAndAliases) {
+  const std::pair<std::string, bool> rows[] = {
+      {"windows-1251", true}, {"CP1251", true},       {"koi8-r", true},   {" KOI8_R ", true},
+      {"iso-8859-5", true},   {"windows-1252", true}, {"latin1", true},   {"utf-8", true},
+      {"UTF-16LE", true},     {"utf-16", true},       {"utf-32", true},   {"shift_jis", true},
+      {"ISO-8859-8-I", true}, {"", false},            {"nosuch", false},  {"../nosuch", false},
+      // ICU's detector names EBCDIC code pages so, but no converter is called by those names.
+      {"IBM424_rtl", false},  {"IBM420_ltr", false},  {"cp1251\0"s, false},
+  };
+  for (const auto& [label, known] : rows) EXPECT_EQ(KnownEncoding(label), known) << label;
+}
+
+// `text` (UTF-8) in the code page `label`, by ICU's encoder.
+std::string encoded(const std::string& text, const char* label) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UConverter, decltype(&ucnv_close)> cnv(ucnv_open(label, &status), &ucnv_close);
+  std::u16string units(text.size(), u'\0');
+  int32_t length = 0;
+  u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, text.data(),
+                static_cast<int32_t>(text.size()), &status);
+  std::string out(units.size() * 4 + 4, '\0');
+  const int32_t size = ucnv_fromUChars(cnv.get(), out.data(), static_cast<int32_t>(out.size()),
+                                       units.data(), length, &status);
+  EXPECT_TRUE(U_SUCCESS(status)) << label << ": " << u_errorName(status);
+  out.resize(static_cast<size_t>(size));
+  return out;
+}
+
+std::string repeated(const std::string& piece, size_t times) {
+  std::string out;
+  for (size_t k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+TEST(DecodeBytesAs, DecodesFromTheLabel) {
+  struct Row {
+    std::string what, label, data, want;
+  };
+  const Row rows[] = {
+      {"windows-1251", "windows-1251", "\xD1\xEF\xF0\xE0\xE2\xEA\xE0", "Справка"},
+      {"KOI8-R", "koi8-r", "\xF3\xD0\xD2\xC1\xD7\xCB\xC1", "Справка"},
+      {"ISO-8859-5", "iso-8859-5", "\xC1\xDF\xE0\xD0\xD2\xDA\xD0", "Справка"},
+      {"windows-1252", "windows-1252", "\x80 \xE0\xE8\xF1\xDF", "€ àèñß"},
+      // Bytes the code page does not have: U+FFFD, where ICU's own substitute can be U+001A.
+      {"invalid in Shift_JIS", "Shift_JIS", "\x82\xA0\xFF", "\u3042\uFFFD"},
+      {"unassigned in ISO-8859-8", "iso-8859-8", "\xE0\xFF", "\u05D0\uFFFD"},
+      {"ill-formed UTF-8", "utf-8", "a\xE2\x82" "b", "a\uFFFD" "b"},
+      // ICU's tables give the bytes Windows code pages leave undefined as C1 controls; windows-1250
+      // is decoded as the detection rule decodes it.
+      {"undefined in windows-1251", "windows-1251", "\x98", "\u0098"},
+      {"undefined in windows-1250", "cp1250", "\x81\xE8", "\uFFFD\u010D"},
+      // A mark that the code page decodes as U+FEFF is dropped, one of another is text.
+      {"UTF-8 mark", "utf-8", "\xEF\xBB\xBFok", "ok"},
+      {"UTF-16LE mark", "UTF-16LE", "\xFF\xFEo\0k\0"s, "ok"},
+      {"UTF-16 reads its mark", "utf-16", "\xFF\xFEo\0k\0"s, "ok"},
+      {"UTF-16 big-endian", "utf-16", "\xFE\xFF\0o\0k"s, "ok"},
+      {"UTF-32LE mark", "utf-32le", "\xFF\xFE\0\0o\0\0\0"s, "o"},
+      {"UTF-8 mark in windows-1251", "windows-1251", "\xEF\xBB\xBFok", "п»їok"},
+      {"only the first mark goes", "utf-8", "\xEF\xBB\xBF\xEF\xBB\xBFok", "\uFEFFok"},
+      {"empty", "koi8-r", "", ""},
+      // Longer than the converter's buffers, with characters outside the BMP across their seams.
+      {"long windows-1251", "windows-1251", std::string(40000, '\xC0'), repeated("А", 40000)},
+      {"long GB18030", "gb18030", repeated("\x90\x30\x81\x30", 20000),
+       repeated("\U00010000", 20000)},
+  };
+  for (const Row& row : rows) {
+    std::string text = "junk";
+    ombrix::Error err = DecodeBytesAs(row.data, row.label, text);
+    EXPECT_FALSE(err) << row.what << ": " << err.Text();
+    EXPECT_TRUE(text == row.want) << row.what << ": "
+                                  << ::testing::PrintToString(text.substr(0, 60));
+  }
+  // The labels the detection rule decodes give its bytes.
+  for (const auto& [label, data] : std::vector<std::pair<std::string, std::string>>{
+           {"windows-1250", "-- " + kCzech1250}, {"utf-8", kCzechUtf8 + "\xFF"},
+           {"utf-16le", utf16("CREATE TABLE t;", false, true) + "x"},
+           {"utf-16be", utf16("CREATE TABLE t;", true, true)}}) {
+    std::string viaLabel, viaRule, ruleLabel;
+    ASSERT_FALSE(DecodeBytesAs(data, label, viaLabel)) << label;
+    ASSERT_FALSE(DecodeBytes(data, viaRule, ruleLabel)) << label;
+    EXPECT_EQ(viaLabel, viaRule) << label;
+  }
+}
+
+// Whatever the bytes, decoding never fails and gives well-formed UTF-8, in stateful and
+// multi-byte code pages too, across the converter's buffer seams.
+TEST(DecodeBytesAs, AnyBytesGiveWellFormedText) {
+  std::mt19937 random(7);
+  const char* labels[] = {"windows-1251", "koi8-r", "Shift_JIS", "gb18030", "Big5", "EUC-JP",
+                          "ISO-2022-JP",  "UTF-7",  "SCSU",      "utf-16",  "UTF-32", "utf-8"};
+  for (const char* label : labels) {
+    for (size_t size : {1, 2, 3, 5, 17, 1000, 40000}) {
+      std::string data(size, '\0');
+      for (char& c : data) c = static_cast<char>(random());
+      std::string text;
+      ombrix::Error err = DecodeBytesAs(data, label, text);
+      EXPECT_FALSE(err) << label << " " << size << ": " << err.Text();
+      UErrorCode status = U_ZERO_ERROR;
+      u_strFromUTF8(nullptr, 0, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
+      // Sizing only: a text that needs room is no failure, an ill-formed one is.
+      EXPECT_TRUE(status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status))
+          << label << " " << size << ": " << u_errorName(status);
+    }
+  }
+}
+
+TEST(DecodeBytesAs, UnknownLabelFails) {
+  std::string text = "junk";
+  ombrix::Error err = DecodeBytesAs("x", "nosuch", text);
+  EXPECT_EQ(DescribeStack(err),
+            "unknown code page: \"nosuch\"\n[can not decode from nosuch] DecodeBytesAs");
+  EXPECT_EQ(text, "");
+}
+
+TEST(UpperHalfWords, WordsThatHoldUpperHalfBytes) {
+  struct Row {
+    std::string data, want;
+  };
+  const Row rows[] = {
+      {"CREATE TABLE a.b (c INT);", ""},
+      {"COMMENT ON TABLE a.b IS 'Datum zm\xECny z\xE1znamu';", "zm\xECny z\xE1znamu"},
+      {"\xC8\xEDsla", "\xC8\xEDsla"},
+      {"x \xE8 y,\xE8\xE8-\xE8", "\xE8 \xE8\xE8 \xE8"},
+      {"a1\xE8" "b2", "\xE8" "b"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(upperHalfWords(row.data), row.want) << ::testing::PrintToString(row.data);
+  }
+  // Cut at 4096 bytes.
+  EXPECT_EQ(upperHalfWords(repeated("sl\xF8v ", 5000)).size(), 4096u);
+}
+
+TEST(DecodeBytes, TellsAnotherCodePageOnlyWhenTheLettersSaySo) {
+  const std::string ddl = "CREATE TABLE sales.client (id INTEGER, name VARCHAR(100));\n";
+  const std::string russian = ddl +
+                              "COMMENT ON TABLE sales.client IS 'Справочник клиентов банка';\n"
+                              "COMMENT ON COLUMN sales.client.name IS 'Полное имя клиента';\n";
+  const std::string czech = ddl +
+                            "COMMENT ON TABLE sales.client IS 'Číselník smluv klientů banky';\n"
+                            "COMMENT ON COLUMN sales.client.id IS 'Příjmení a jméno dlužníka';\n"
+                            "COMMENT ON COLUMN sales.client.name IS 'Stav účtu ke konci "
+                            "měsíce v korunách';\n";
+  struct Row {
+    std::string what, data, guess;
+  };
+  const Row rows[] = {
+      {"Russian in windows-1251", encoded(russian, "windows-1251"), "windows-1251"},
+      {"Russian in KOI8-R", encoded(russian, "koi8-r"), "KOI8-R"},
+      {"French in ISO-8859-1",
+       encoded(ddl + "COMMENT ON TABLE sales.client IS 'Données des clients, à jour chaque "
+                     "été, prénom et nom';\n",
+               "iso-8859-1"),
+       "ISO-8859-1"},
+      {"Czech", encoded(czech, "windows-1250"), ""},
+      // Too few letters: the detector's candidates score 10 or less.
+      {"Czech pangram", "-- " + kCzech1250, ""},
+      // Windows-1250 and ISO-8859-1 score alike: a Central European one among the first.
+      {"a tie", encoded(ddl + "COMMENT ON TABLE a.b IS 'Čísla';\n", "windows-1250"), ""},
+      // ICU's EBCDIC recognisers may rank first; that is no code page -encoding takes.
+      {"Polish", encoded("-- Zażółć gęślą jaźń\n", "windows-1250"), ""},
+      {"ASCII", ddl, ""},
+      {"UTF-8", russian, ""},
+      {"UTF-16", utf16("CREATE TABLE t;", false, true), ""},
+  };
+  for (const Row& row : rows) {
+    std::string text, label, guess = "junk";
+    ASSERT_FALSE(DecodeBytes(row.data, text, label, &guess)) << row.what;
+    EXPECT_EQ(guess, row.guess) << row.what;
+  }
+  // Over the whole script, the DDL's English outranks the comments' languages.
+  auto first = [](const std::string& data) {
+    std::pair<std::string, int> best;
+    for (const auto& [name, score] : icuScores(data)) {
+      if (name.find("UTF") == std::string::npos && score > best.second) best = {name, score};
+    }
+    return best.first;
+  };
+  EXPECT_EQ(first(encoded(russian, "windows-1251")), "ISO-8859-1");
+  EXPECT_EQ(first(encoded(czech, "windows-1250")), "windows-1252");
 }
 
 TEST(ConvertBytes, Decodes) {

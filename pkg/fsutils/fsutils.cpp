@@ -209,9 +209,17 @@ size_t loneLineEnds(const char* p, size_t n) {
 }  // namespace
 
 ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
+  return ReadDDLFile(fileName, data, {}, nullptr);
+}
+
+ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data, std::string_view encoding,
+                          std::string* otherGuess) {
   data.clear();
+  if (otherGuess != nullptr) otherGuess->clear();
   const std::string sibling = SiblingExtension(fileName, kSiblingExt);
   std::string raw;
+  size_t scriptEnd = 0;
+  bool hasSibling = false;
   {
     File script;
     if (int errnum = script.Open(fileName)) {
@@ -222,7 +230,9 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
     if (int errnum = script.ReadAllInto(raw)) {
       return ombrix::Annotate(pathError("read", fileName, errnum), kFileAnnotation, fileName);
     }
-    if (PathExists(sibling)) {
+    scriptEnd = raw.size();
+    hasSibling = PathExists(sibling);
+    if (hasSibling) {
       File ext;
       if (int errnum = ext.Open(sibling)) {
         return ombrix::Annotate(pathError("open", sibling, errnum), kFileAnnotation, fileName);
@@ -233,9 +243,29 @@ ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data) {
       }
     }
   }
-  std::string text, label;
-  if (auto err = codepage::DecodeBytes(std::move(raw), text, label)) {
-    return ombrix::Annotate(err, kFileAnnotation, fileName);
+  std::string text;
+  if (encoding.empty()) {
+    std::string label;
+    if (auto err = codepage::DecodeBytes(std::move(raw), text, label, otherGuess)) {
+      return ombrix::Annotate(err, kFileAnnotation, fileName);
+    }
+  } else {
+    // Each file is decoded on its own: a line feed byte between two UTF-16 files would put the
+    // sibling out of step, and each may open with its own byte-order mark.
+    std::string ext;
+    if (hasSibling) ext.assign(raw, scriptEnd + 1);
+    raw.resize(scriptEnd);
+    if (auto err = codepage::DecodeBytesAs(std::move(raw), encoding, text)) {
+      return ombrix::Annotate(err, kFileAnnotation, fileName);
+    }
+    if (hasSibling) {
+      std::string extText;
+      if (auto err = codepage::DecodeBytesAs(std::move(ext), encoding, extText)) {
+        return ombrix::Annotate(err, kFileAnnotation, fileName);
+      }
+      text.push_back('\n');
+      text.append(extText);
+    }
   }
   data = normalizeLineEnds(std::move(text));
   return {};

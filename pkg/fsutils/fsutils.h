@@ -13,6 +13,12 @@ namespace fsutils {
 /// (joined by one line feed), decodes the whole to UTF-8 and makes every line end CR LF.
 /// Every failure is annotated "file=%s" with `fileName`; `data` is then not to be used.
 ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data);
+/// As above, but when `encoding` is not empty the script and its sibling are each decoded from
+/// that code page (codepage::DecodeBytesAs) and joined by one line feed, instead of the code
+/// page being detected for the two together. `otherGuess` (when given) is filled as
+/// codepage::DecodeBytes fills it, and stays empty with an encoding.
+ombrix::Error ReadDDLFile(const std::string& fileName, std::string& data, std::string_view encoding,
+                          std::string* otherGuess);
 
 /// The path with the same directory and base name as `path` but the extension `newExt`
 /// ("ext" and ".ext" alike), cleaned and written with forward slashes.

@@ -144,6 +144,46 @@ TEST(ReadDDLFile, Sibling) {
   }
 }
 
+// With a label the script and its sibling are decoded each on its own, then joined and given
+// CR LF line ends as without one.
+TEST(ReadDDLFile, FromALabel) {
+  TempDir dir;
+  struct Row {
+    std::string what, script, sibling, encoding, want;
+  };
+  const Row rows[] = {
+      {"windows-1251 and its line ends", "\xD1\r\xEF", "\xE0\n", "windows-1251",
+       "\u0421\r\n\u043f\r\n\u0430\r\n"},
+      {"UTF-16LE, each with its mark", "\xFF\xFE" "a\0"s, "\xFF\xFE" "b\0"s, "utf-16le", "a\r\nb"},
+      {"the sibling's UTF-8 mark goes too", "\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "b", "utf-8",
+       "a\r\nb"},
+      {"an odd byte stays in its file", "a\0b"s, "c\0"s, "UTF-16LE", "a\uFFFD\r\nc"},
+      {"no sibling", "a\nb", "", "koi8-r", "a\r\nb"},
+  };
+  int k = 0;
+  for (const Row& row : rows) {
+    const std::string stem = dir / ("s" + std::to_string(k++));
+    writeFile(stem + ".sql", row.script);
+    if (!row.sibling.empty()) writeFile(stem + ".ext", row.sibling);
+    std::string data, guess = "junk";
+    ombrix::Error err = ReadDDLFile(stem + ".sql", data, row.encoding, &guess);
+    EXPECT_FALSE(err) << row.what << ": " << err.Text();
+    EXPECT_EQ(data, row.want) << row.what;
+    EXPECT_EQ(guess, "") << row.what;
+  }
+
+  std::string data, guess;
+  ASSERT_FALSE(ReadDDLFile("tests/fixtures/encodings/cp1251.sql", data, "", &guess));
+  EXPECT_EQ(guess, "windows-1251");
+  ASSERT_FALSE(ReadDDLFile("tests/fixtures/encodings/cs_comments.sql", data, "", &guess));
+  EXPECT_EQ(guess, "");
+
+  writeFile(dir / "u.sql", "x");
+  EXPECT_EQ(DescribeStack(ReadDDLFile(dir / "u.sql", data, "nosuch", nullptr)),
+            "unknown code page: \"nosuch\"\n[can not decode from nosuch] DecodeBytesAs\n[file=" +
+                (dir / "u.sql") + "] ReadDDLFile");
+}
+
 TEST(ReadDDLFile, ScriptNamedExtIsReadTwice) {
   TempDir dir;
   writeFile(dir / "t1.ext", "x\n");

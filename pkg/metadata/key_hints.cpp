@@ -11,6 +11,9 @@ namespace metadata {
 namespace {
 
 constexpr std::string_view kHintLine = "vestrel: hint: %s (line %d): did you mean %s?";
+constexpr std::string_view kCodePageHintLine =
+    "vestrel: hint: %s was read as Windows-1250; its letters look more like %s (a guess): if "
+    "that is the script's code page, run with -encoding %s";
 
 // How far a misspelling may lie from the key it means: one slip in a short key,
 // two in a longer one, three in the longest; more would suggest keys the user
@@ -91,6 +94,10 @@ std::optional<KeyHint> HintForKey(std::string_view keyText, int64_t line) {
 
 std::string HintLine(const KeyHint& hint) {
   return ombrix::Sprintf(kHintLine, hint.key, hint.line, hint.suggestion);
+}
+
+std::string CodePageHintLine(std::string_view fileName, std::string_view guess) {
+  return ombrix::Sprintf(kCodePageHintLine, fileName, guess, guess);
 }
 
 }  // namespace metadata

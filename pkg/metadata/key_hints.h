@@ -1,7 +1,7 @@
-// Hints for misspelt annotation keys: the known key of the same level (table or
-// column) that lies within a small edit distance of an unknown one. The error
-// text of an unknown key stays as it is; the hint is told to the user beside
-// it.
+// Hints told to the user on standard error beside the output: for misspelt annotation keys,
+// the known key of the same level (table or column) that lies within a small edit distance of
+// an unknown one (the error text of an unknown key stays as it is), and for a script read as
+// Windows-1250 whose letters look like another code page, the option that reads it so.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,10 @@ std::optional<KeyHint> HintForKey(std::string_view keyText, int64_t line);
 
 /// "vestrel: hint: KEY (line N): did you mean SUGGESTION?"
 std::string HintLine(const KeyHint& hint);
+
+/// "vestrel: hint: FILE was read as Windows-1250; its letters look more like GUESS (a guess): if
+/// that is the script's code page, run with -encoding GUESS"
+std::string CodePageHintLine(std::string_view fileName, std::string_view guess);
 
 /// Edit distance between `a` and `b`: insertions, deletions, substitutions and
 /// swaps of two neighbouring characters each count one (optimal string

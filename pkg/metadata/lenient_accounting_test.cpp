@@ -1,19 +1,15 @@
 // The lenient read accounts for every table of a script: each CREATE TABLE is a record, a table
 // left out (named on standard error) or one without a column list, never nothing. Checked on
-// the examples, the project's generated workloads (clean and mixed), the real corpus when it
-// is beside the repository, and one-character edits a little after each CREATE TABLE of them
-// (a stray '(', quote or comment opener, a ')' dropped), the edits that once made a broken
+// the examples and fixtures, the project's generated workloads (clean and mixed), the real
+// corpus when it is beside the repository, and one-character edits a little after each CREATE TABLE
+// of them (a stray '(', quote or comment opener, a ')' dropped), the edits that once made a broken
 // statement swallow the tables after it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +17,7 @@
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/inputs.h"
 
 namespace {
 
@@ -53,54 +48,25 @@ bool accounted(const std::string& script, const Read& read, const std::string& l
   if (!read.ok) return true;  // a run that fails writes no tables at all
   const int64_t statements = grammar::CountTableStatements(script);
   const int64_t seen = static_cast<int64_t>(read.names.size()) + read.leftOut + read.withoutColumns;
-  EXPECT_EQ(seen, statements) << label << ": " << read.names.size() << " records, "
-                              << read.leftOut << " left out, " << read.withoutColumns
-                              << " without a column list";
+  EXPECT_EQ(seen, statements) << label << ": " << read.names.size() << " records, " << read.leftOut
+                              << " left out, " << read.withoutColumns << " without a column list";
   return seen == statements;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> scriptsIn(const fs::path& dir) {
-  std::vector<fs::path> paths;
-  if (fs::is_directory(dir)) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.path().extension() == ".sql") paths.push_back(entry.path());
-    }
-  }
-  std::sort(paths.begin(), paths.end());
-  std::vector<std::string> scripts;
-  for (const fs::path& path : paths) scripts.push_back(readFile(path));
-  return scripts;
-}
-
-// A workload of the project's generator `generator` (bench/), or empty when Python cannot run.
-std::string generate(const std::string& generator, int seed, double sizeMb) {
-  const fs::path out =
-      fs::temp_directory_path() / ("accounting_" + std::to_string(::getpid()) + ".sql");
-  const std::string command = "python3 bench/" + generator + ".py --size-mb " +
-                              std::to_string(sizeMb) + " --seed " + std::to_string(seed) +
-                              " --out " + out.string() + " >/dev/null 2>&1";
-  std::string script;
-  if (std::system(command.c_str()) == 0) script = readFile(out);
-  fs::remove(out);
-  return script;
-}
-
-// The inputs: what the repository holds or makes, and the real corpus when it is here.
+// The inputs: the repository's scripts, workloads of its generators, and the real scripts when
+// they are beside it.
 std::vector<std::string> inputs() {
-  std::vector<std::string> scripts = scriptsIn("examples");
-  for (std::string& s : scriptsIn("tests/fixtures/e2e")) scripts.push_back(std::move(s));
-  for (int seed : {1, 2}) scripts.push_back(generate("gen_ddl", seed, 0.05));
-  for (int seed : {3, 4}) scripts.push_back(generate("gen_mixed_ddl", seed, 0.1));
-  const std::vector<std::string> corpus = scriptsIn("../shared/corpus/real");
-  if (corpus.empty()) std::printf("no real corpus beside the repository: its scripts not read\n");
-  for (const std::string& s : corpus) scripts.push_back(s);
+  std::vector<std::string> scripts;
+  for (const testsupport::Script& s : testsupport::OwnScripts()) scripts.push_back(s.text);
+  for (int seed : {1, 2}) {
+    scripts.push_back(
+        testsupport::Generate("gen_ddl", "--size-mb 0.05 --seed " + std::to_string(seed)));
+  }
+  for (int seed : {3, 4}) {
+    scripts.push_back(
+        testsupport::Generate("gen_mixed_ddl", "--size-mb 0.1 --seed " + std::to_string(seed)));
+  }
+  for (const testsupport::Script& s : testsupport::RealScripts()) scripts.push_back(s.text);
   std::erase_if(scripts, [](const std::string& s) { return s.empty(); });
   return scripts;
 }
@@ -131,7 +97,10 @@ TEST(LenientAccounting, EveryInputAccountsForEveryTable) {
     accounted(scripts[i], read, "input " + std::to_string(i));
     tables += static_cast<int64_t>(read.names.size());
   }
-  EXPECT_GT(tables, 200);
+  std::printf("inputs: %zu scripts, %lld tables read\n", scripts.size(),
+              static_cast<long long>(tables));
+  // The repository's inputs hold about 150 tables, the real scripts about 120 more.
+  EXPECT_GT(tables, testsupport::RealScripts().empty() ? 120 : 220);
 }
 
 // A stray character a little after a CREATE TABLE: the tables before and after the edited one
@@ -162,8 +131,8 @@ TEST(LenientAccounting, OneCharacterEditsLoseNoOtherTable) {
           edited.erase(close, 1);
         }
         ++edits;
-        const std::string label = "input " + std::to_string(i) + ", edit at " +
-                                  std::to_string(at) + "\n--- around it ---\n" +
+        const std::string label = "input " + std::to_string(i) + ", edit at " + std::to_string(at) +
+                                  "\n--- around it ---\n" +
                                   edited.substr(at > 300 ? at - 300 : 0, 900);
         const Read after = readLeniently(edited);
         if (!accounted(edited, after, label) || !after.ok) continue;

@@ -1,25 +1,23 @@
 // The lenient read against the default one: on every script that the default read takes whole
 // (no syntax error, no early stop), both give the same tables, byte for byte in JSON, and the
-// same problems. Inputs: the real corpus, the examples, generated workloads and line-level edits
-// of all of them. And on the mixed real-world workload, the lenient read records every table.
+// same problems. Inputs: the examples and fixtures, the real scripts when they are there,
+// generated workloads and line-level edits of all of them. And on the mixed real-world workload,
+// the lenient read records every table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "pkg/fsutils/fsutils.h"
 #include "pkg/metadata/grammar/fast_parser.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/inputs.h"
 
 namespace {
 
@@ -67,7 +65,11 @@ struct Tally {
   int leftOut = 0;  // compared, and a table with a problem of its own left out
 };
 
-void compare(const std::string& script, const std::string& label, Tally& tally) {
+// Compares the two reads of `text` as the reader hands it to them: with every line end CR LF
+// (the default read's line comment takes the character after "--", so "--" at the end of a
+// line that ends in a lone LF would take the next line too, which no read of a file meets).
+void compare(const std::string& text, const std::string& label, Tally& tally) {
+  const std::string script = fsutils::normalizeLineEnds(text);
   int64_t statements = 0;
   if (!readWhole(script, &statements)) {
     ++tally.notWhole;
@@ -88,42 +90,6 @@ void compare(const std::string& script, const std::string& label, Tally& tally) 
   EXPECT_EQ(lenient.error, strict.error) << label;
   EXPECT_EQ(lenient.json, strict.json) << label;
   EXPECT_EQ(lenient.unreadTables, 0) << label;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> scriptsIn(const fs::path& dir) {
-  std::vector<std::string> scripts;
-  if (!fs::exists(dir)) return scripts;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const fs::path& path : paths) scripts.push_back(readFile(path));
-  return scripts;
-}
-
-// A workload of the project's generators, made once in a fresh directory; empty when Python
-// cannot run here. `mixed` asks for the real-world mix, else the clean workload.
-std::string generate(const std::string& generator, int seed, double sizeMb, std::string* summary) {
-  const fs::path dir = fs::temp_directory_path() / ("lenient_diff_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path out = dir / (generator + std::to_string(seed) + ".sql");
-  const fs::path log = dir / (generator + std::to_string(seed) + ".log");
-  const std::string command = "python3 bench/" + generator + ".py --size-mb " +
-                              std::to_string(sizeMb) + " --seed " + std::to_string(seed) +
-                              " --out " + out.string() + " 2>" + log.string() + " >/dev/null";
-  if (std::system(command.c_str()) != 0) return {};
-  if (summary != nullptr) *summary = readFile(log);
-  std::string script = readFile(out);
-  fs::remove_all(dir);
-  return script;
 }
 
 // Statements of other kinds and real-world forms to put between lines.
@@ -172,56 +138,63 @@ std::string editLines(const std::string& source, std::mt19937& rng) {
   return out;
 }
 
-TEST(LenientDiff, RealScriptsAndExamples) {
+// The examples, the fixtures read whole by the default read (the four of tests/fixtures/ddl, the
+// e2e one) and, when they are there, seven real scripts.
+constexpr int kOwnScriptsReadWhole = 6;
+constexpr int kRealScriptsReadWhole = 7;
+
+TEST(LenientDiff, Scripts) {
   Tally tally;
-  std::vector<std::string> scripts = scriptsIn("../shared/corpus/real");
-  for (std::string& s : scriptsIn("examples")) scripts.push_back(std::move(s));
-  for (std::string& s : scriptsIn("tests/fixtures/e2e")) scripts.push_back(std::move(s));
-  for (size_t i = 0; i < scripts.size(); ++i) {
-    compare(scripts[i], "script " + std::to_string(i), tally);
+  for (const testsupport::Script& script : testsupport::AllScripts()) {
+    compare(script.text, script.name, tally);
   }
-  // The examples and seven corpus scripts are read whole by the default read.
-  EXPECT_GE(tally.compared, 8);
+  std::printf("scripts: %d compared, %d not read whole by default\n", tally.compared,
+              tally.notWhole);
+  EXPECT_GE(tally.compared, kOwnScriptsReadWhole +
+                                (testsupport::RealScripts().empty() ? 0 : kRealScriptsReadWhole));
 }
 
 TEST(LenientDiff, GeneratedWorkloads) {
   Tally tally;
   for (int seed : {1, 2, 3}) {
-    const std::string script = generate("gen_ddl", seed, 0.5, nullptr);
-    if (script.empty()) GTEST_SKIP() << "the generator does not run here";
+    const std::string script =
+        testsupport::Generate("gen_ddl", "--size-mb 0.5 --seed " + std::to_string(seed));
     compare(script, "workload " + std::to_string(seed), tally);
   }
   EXPECT_EQ(tally.compared, 3);
 }
 
 TEST(LenientDiff, LineEdits) {
-  std::vector<std::string> bases = scriptsIn("../shared/corpus/real");
-  for (std::string& s : scriptsIn("examples")) bases.push_back(std::move(s));
-  const std::string workload = generate("gen_ddl", 4, 0.02, nullptr);
-  if (!workload.empty()) bases.push_back(workload);
+  std::vector<std::string> bases;
+  for (const testsupport::Script& script : testsupport::AllScripts()) bases.push_back(script.text);
+  bases.push_back(testsupport::Generate("gen_ddl", "--size-mb 0.02 --seed 4"));
   std::mt19937 rng(20261215);
   Tally tally;
   for (size_t b = 0; b < bases.size(); ++b) {
     for (int m = 0; m < 20; ++m) {
-      const std::string script = editLines(bases[b], rng);
+      const std::string script = fsutils::normalizeLineEnds(editLines(bases[b], rng));
       compare(script, "edit " + std::to_string(m) + " of base " + std::to_string(b), tally);
       // Whatever the edit, the lenient read ends, and never with a syntax error.
       const Outcome lenient = read(script, true);
       EXPECT_EQ(lenient.error.find("invalid syntax"), std::string::npos);
     }
   }
-  std::printf("line edits: %d compared, %d not read whole by default\n", tally.compared,
-              tally.notWhole);
-  EXPECT_GT(tally.compared, 50);
-  EXPECT_GT(tally.notWhole, 50);
+  const int edits = tally.compared + tally.notWhole;
+  std::printf("line edits: %d of %zu bases, %d compared, %d not read whole by default\n", edits,
+              bases.size(), tally.compared, tally.notWhole);
+  // About one edit in eight leaves a script the default read takes whole; the minimums are
+  // fractions of the edits, so that they hold for whichever scripts are here.
+  EXPECT_GT(tally.compared, edits / 12);
+  EXPECT_GT(tally.notWhole, edits / 2);
 }
 
 // The mixed workload holds the generated tables and as many widened ones, between statements of
 // every other kind: the lenient read records every one of them.
 TEST(LenientDiff, MixedWorkloadEveryTable) {
   std::string summary;
-  const std::string script = generate("gen_mixed_ddl", 5, 1.0, &summary);
-  if (script.empty()) GTEST_SKIP() << "the generator does not run here";
+  const std::string script =
+      testsupport::Generate("gen_mixed_ddl", "--size-mb 1 --seed 5", &summary);
+  ASSERT_NE(script, "");
   std::smatch m;
   ASSERT_TRUE(
       std::regex_search(summary, m, std::regex(R"((\d+) tables of gen_ddl.py, (\d+) wider)")))

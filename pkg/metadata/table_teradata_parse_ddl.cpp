@@ -169,7 +169,8 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
   debug::WarnIfSlow(
       [&] {
         machine::FailAllocationAt("read");
-        readErr = fsutils::ReadDDLFile(fileName, data);
+        readErr = fsutils::ReadDDLFile(fileName, data, options.encoding,
+                                       report != nullptr ? &report->otherCodePage : nullptr);
       },
       ombrix::Sprintf("read from %s", fileName), kSlowStep);
   // The reader has already named the file in its error.

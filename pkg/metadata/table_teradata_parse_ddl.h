@@ -19,15 +19,22 @@ inline constexpr std::string_view RulePackagingCopy = "PACKAGING.COPY";
 /// takes the real-world forms listed in docs/lenient.md and skips statements that are no tables.
 struct ParseOptions {
   bool lenient = false;
+  /// The code page the script and its sibling are decoded from (a label ICU converts, checked
+  /// beforehand with codepage::KnownEncoding); empty: detected.
+  std::string encoding;
 };
 
-/// What a lenient read could not take; its details went to standard error.
+/// What a lenient read could not take (its details went to standard error), and what the read
+/// step can tell about the script's code page.
 struct ParseReport {
   /// CREATE TABLE statements with a column list that were left out.
   int64_t unreadTables = 0;
   /// CREATE TABLE statements without a column list (CREATE TABLE ... AS, ... LIKE, a foreign
   /// table's location alone): counted, never recorded.
   int64_t tablesWithoutColumns = 0;
+  /// The code page the detector takes the script's letters for when they were read as
+  /// Windows-1250 and it names another (see codepage::DecodeBytes); empty otherwise.
+  std::string otherCodePage;
 };
 
 /// Reads and parses the script `fileName`. On success fills `tables` (possibly with none) and

@@ -5,9 +5,10 @@
 #
 # First every target runs once over its committed seeds (tests/fuzz/seeds/<target>/, the inputs
 # of every crash found so far among them): a regression fails here. Then each target fuzzes for
-# SECONDS with a fixed seed, starting from those seeds, the real-world scripts and a few
-# generated workloads. "fresh" (the default, used by `make test`) starts from an empty working
-# corpus each time; "keep" (`make fuzz`) keeps and grows BUILD_DIR/corpus/<target> across runs.
+# SECONDS with a fixed seed, starting from those seeds, the repository's scripts, a few generated
+# workloads and the real-world scripts when they are there. "fresh" (the default, used by
+# `make test`) starts from an empty working corpus each time; "keep" (`make fuzz`) keeps and
+# grows BUILD_DIR/corpus/<target> across runs.
 # Any crash, sanitizer report, leak or timeout fails the run; the input is left under
 # BUILD_DIR/artifacts/.
 set -euo pipefail
@@ -23,25 +24,27 @@ targets=(lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}
 
-# Seeds for every target: the committed ones, the real-world scripts, generated workloads
-# (clean and with injected errors, UTF-8 and other encodings).
+# Seeds for every target: the committed ones, the repository's fixtures and examples, workloads
+# of its generators (clean and with injected errors, UTF-8 and other encodings, the mixed one)
+# and, when they are there, the real-world scripts beside the repository.
 seeds="$build/seeds-generated"
 rm -rf "$seeds"
 mkdir -p "$seeds"
+cp "$root"/tests/fixtures/ddl/*.sql "$seeds"/
+cp "$root"/examples/*.sql "$seeds"/
 if [ -d "$shared/corpus/real" ]; then
   cp "$shared"/corpus/real/*.sql "$seeds"/
+else
+  echo "fuzz: no real scripts at ../shared/corpus/real beside the repository: seeds without them"
 fi
-if [ -f "$shared/bench/gen_ddl.py" ]; then
-  for s in 1 2 3; do
-    python3 "$shared/bench/gen_ddl.py" --size-mb 0.003 --seed $s --out "$seeds/gen-$s.sql" 2>/dev/null
-    python3 "$shared/bench/gen_ddl.py" --size-mb 0.003 --seed $s --errors 2 \
-      --out "$seeds/gen-err-$s.sql" 2>/dev/null
-  done
-  python3 "$shared/bench/gen_ddl.py" --size-mb 0.003 --seed 4 --encoding utf-16le \
-    --out "$seeds/gen-utf16.sql" 2>/dev/null
-  python3 "$shared/bench/gen_ddl.py" --size-mb 0.003 --seed 5 --encoding windows-1250 \
-    --out "$seeds/gen-1250.sql" 2>/dev/null
-fi
+gen="$root/bench/gen_ddl.py"
+for s in 1 2 3; do
+  python3 "$gen" --size-mb 0.003 --seed $s --out "$seeds/gen-$s.sql" 2>/dev/null
+  python3 "$gen" --size-mb 0.003 --seed $s --errors 2 --out "$seeds/gen-err-$s.sql" 2>/dev/null
+done
+python3 "$gen" --size-mb 0.003 --seed 4 --encoding utf-16le --out "$seeds/gen-utf16.sql" 2>/dev/null
+python3 "$gen" --size-mb 0.003 --seed 5 --encoding windows-1250 --out "$seeds/gen-1250.sql" 2>/dev/null
+python3 "$root/bench/gen_mixed_ddl.py" --size-mb 0.005 --seed 6 --out "$seeds/gen-mixed.sql" 2>/dev/null
 
 status=0
 for t in "${targets[@]}"; do

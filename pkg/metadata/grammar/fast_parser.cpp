@@ -256,7 +256,7 @@ class Parser {
   void skipStatement(const Kind& kind);
   bool tableAhead();
   void noteTableInside(const std::string& statement, int32_t line);
-  bool newObjectAhead(bool tables);
+  bool newObjectAhead(bool inBrackets);
   std::string firstWords();
   void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();

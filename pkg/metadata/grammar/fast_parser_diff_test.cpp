@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -23,11 +20,10 @@
 #include "pkg/metadata/grammar/rules.h"
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
+#include "tests/support/inputs.h"
 
 namespace grammar {
 namespace {
-
-namespace fs = std::filesystem;
 
 // ---- Running the two parsers ---------------------------------------------------------------
 
@@ -271,71 +267,19 @@ const char* const kGrammarCases[] = {
     "COLLECT STATS ON t . # x",
 };
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Generated workloads in a fresh directory (made once per run); empty when the generator cannot
-// run here.
+// Generated workloads of 1 MB: two clean, two with errors injected.
 std::vector<std::string> generateWorkloads() {
-  const fs::path generator = "../shared/bench/gen_ddl.py";
   std::vector<std::string> scripts;
-  if (!fs::exists(generator)) {
-    std::printf("workloads: %s not found\n", generator.c_str());
-    return scripts;
+  for (const char* arguments :
+       {"--seed 1", "--seed 2", "--seed 3 --errors 30", "--seed 4 --errors 30"}) {
+    scripts.push_back(testsupport::Generate("gen_ddl", std::string("--size-mb 1 ") + arguments));
   }
-  fs::path dir = fs::temp_directory_path() / ("fast_parser_diff_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  struct Workload {
-    int seed;
-    int errors;
-  };
-  for (Workload workload : {Workload{1, 0}, Workload{2, 0}, Workload{3, 30}, Workload{4, 30}}) {
-    std::string seed = std::to_string(workload.seed);
-    fs::path out = dir / ("w" + seed + ".sql");
-    std::string command = "python3 ";
-    command += generator.string();
-    command += " --size-mb 1 --seed ";
-    command += seed;
-    if (workload.errors > 0) {
-      command += " --errors ";
-      command += std::to_string(workload.errors);
-    }
-    command += " --out ";
-    command += out.string();
-    command += " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 || !fs::exists(out)) {
-      std::printf("workloads: the generator failed\n");
-      break;
-    }
-    scripts.push_back(readFile(out));
-  }
-  fs::remove_all(dir);
   return scripts;
 }
 
 const std::vector<std::string>& generatedWorkloads() {
   static const std::vector<std::string> workloads = generateWorkloads();
   return workloads;
-}
-
-std::vector<std::string> realScripts() {
-  const fs::path dir = "../shared/corpus/real";
-  std::vector<std::string> scripts;
-  if (!fs::is_directory(dir)) {
-    std::printf("real scripts: %s not found\n", dir.c_str());
-    return scripts;
-  }
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& path : paths) scripts.push_back(readFile(path));
-  return scripts;
 }
 
 // Pieces of a long script that hold a few whole statements each: from the start of a line that
@@ -457,35 +401,34 @@ TEST(FastParserDiff, GrammarCases) {
   EXPECT_GT(tally.agreedFailing, 30);
 }
 
-TEST(FastParserDiff, RealScripts) {
+// The repository's scripts and, when they are there, the real ones: every script is read by both
+// parsers (none too deep for the generated one), and the scripts hold both kinds.
+TEST(FastParserDiff, Scripts) {
   Tally tally;
-  std::vector<std::string> scripts = realScripts();
-  if (scripts.empty()) GTEST_SKIP() << "no real scripts here";
-  for (size_t i = 0; i < scripts.size(); ++i) {
-    checkScript(scripts[i], "real script " + std::to_string(i), tally);
-  }
-  std::printf("real scripts: %d accepted by both, %d refused by both\n", tally.agreedClean,
-              tally.agreedFailing);
+  const std::vector<testsupport::Script> scripts = testsupport::AllScripts();
+  for (const testsupport::Script& script : scripts) checkScript(script.text, script.name, tally);
+  std::printf("scripts: %zu (%zu real), %d accepted by both, %d refused by both\n", scripts.size(),
+              testsupport::RealScripts().size(), tally.agreedClean, tally.agreedFailing);
+  EXPECT_EQ(tally.skipped, 0);
+  EXPECT_GT(tally.agreedClean, 0);
+  EXPECT_GT(tally.agreedFailing, 0);
 }
 
 TEST(FastParserDiff, GeneratedWorkloads) {
   Tally tally;
   const std::vector<std::string>& scripts = generatedWorkloads();
-  if (scripts.empty()) GTEST_SKIP() << "no generated workloads here";
   for (size_t i = 0; i < scripts.size(); ++i) {
     checkScript(scripts[i], "workload " + std::to_string(i), tally);
   }
-  if (scripts.size() == 4) {
-    EXPECT_EQ(tally.agreedClean, 2);    // the two clean workloads
-    EXPECT_EQ(tally.agreedFailing, 2);  // the two with errors
-  }
+  EXPECT_EQ(tally.agreedClean, 2);    // the two clean workloads
+  EXPECT_EQ(tally.agreedFailing, 2);  // the two with errors
 }
 
 TEST(FastParserDiff, Mutations) {
   std::mt19937 rng(20240601);
   std::vector<std::string> bases(std::begin(kGrammarCases), std::end(kGrammarCases));
-  for (const std::string& script : realScripts()) {
-    for (std::string& piece : excerpts(script, 4, rng)) bases.push_back(std::move(piece));
+  for (const testsupport::Script& script : testsupport::AllScripts()) {
+    for (std::string& piece : excerpts(script.text, 4, rng)) bases.push_back(std::move(piece));
   }
   for (const std::string& script : generatedWorkloads()) {
     for (std::string& piece : excerpts(script, 30, rng)) bases.push_back(std::move(piece));
@@ -501,10 +444,14 @@ TEST(FastParserDiff, Mutations) {
       if (!checkScript(script, label, tally)) ++failures;
     }
   }
-  std::printf("mutations: %d accepted by both, %d refused by both, %d skipped\n", tally.agreedClean,
-              tally.agreedFailing, tally.skipped);
-  EXPECT_GT(tally.agreedClean, 100);
-  EXPECT_GT(tally.agreedFailing, 1000);
+  const int mutants = tally.agreedClean + tally.agreedFailing + tally.skipped;
+  std::printf("mutations: %d of %zu bases, %d accepted by both, %d refused by both, %d skipped\n",
+              mutants, bases.size(), tally.agreedClean, tally.agreedFailing, tally.skipped);
+  // About a fifth of the mutants still parse and the rest do not; the minimums are fractions of
+  // the mutants, so that they hold for whichever scripts are here and still fail when one
+  // parser accepts or refuses far too much.
+  EXPECT_GE(tally.agreedClean, mutants / 20);
+  EXPECT_GE(tally.agreedFailing, mutants * 2 / 5);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,7 @@
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
 #include "pkg/metadata/grammar/walk.h"
+#include "tests/support/inputs.h"
 
 namespace grammar {
 namespace {
@@ -340,31 +340,28 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
   }
 }
 
-// Real scripts walked ahead on a second thread, in batches small and large, give the events of
-// the walk on the parsing thread; without leaf nodes, all but the tokens'.
-TEST(FastParser, RealScriptsWalkAheadAlike) {
-  namespace fs = std::filesystem;
-  const fs::path dir = "../shared/corpus/real";
-  if (!fs::is_directory(dir)) GTEST_SKIP() << dir << " not found";
-  int walked = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() != ".sql") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string script = buffer.str();
+// Scripts walked ahead on a second thread, in batches small and large, give the events of the
+// walk on the parsing thread; without leaf nodes, all but the tokens'. The scripts: the
+// repository's, a generated workload and, when they are there, the real ones; most of them parse.
+TEST(FastParser, ScriptsWalkAheadAlike) {
+  std::vector<testsupport::Script> scripts = testsupport::AllScripts();
+  scripts.push_back(
+      {"generated workload", "", testsupport::Generate("gen_ddl", "--size-mb 0.1 --seed 8")});
+  size_t walked = 0;
+  for (const testsupport::Script& s : scripts) {
     RecordingListener here;
-    if (!FastParser(script).ParseStatements(&here).ok) continue;
+    if (!FastParser(s.text).ParseStatements(&here).ok) continue;
     for (WalkOptions options : {WalkOptions{0, 1}, WalkOptions{0, 500}, WalkOptions{0, 500, false},
                                 WalkOptions{.leafNodes = false}}) {
       RecordingListener ahead;
-      ASSERT_TRUE(FastParser(script).ParseStatements(&ahead, options).ok) << entry.path();
+      ASSERT_TRUE(FastParser(s.text).ParseStatements(&ahead, options).ok) << s.name;
       EXPECT_EQ(ahead.events, options.leafNodes ? here.events : withoutTokens(here.events))
-          << entry.path() << " batch " << options.batchNodes << " leaves " << options.leafNodes;
+          << s.name << " batch " << options.batchNodes << " leaves " << options.leafNodes;
     }
     ++walked;
   }
-  EXPECT_GT(walked, 0);
+  std::printf("scripts: %zu walked of %zu\n", walked, scripts.size());
+  EXPECT_GE(walked, scripts.size() / 2);
 }
 
 // A listener that throws once it has entered `failAt` rules (0: never), or when it leaves the

@@ -4,18 +4,14 @@
 // consecutive statements, recovery that swallows statements, errors in the first and last
 // statement, a stop after an error, every statement in error, lexer errors before and after a
 // "no viable alternative" report), scripts drawn from a pool of clean and broken statements,
-// real scripts, generated workloads with injected errors and seeded mutations of all of them;
+// the repository's scripts (and the real ones when they are there), generated workloads with
+// injected errors and seeded mutations of all of them;
 // each with the walk as the parse run does it (no token nodes) and with token nodes, walked on
 // the parsing thread and walked ahead on another.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,11 +20,10 @@
 
 #include "pkg/metadata/grammar/handover_check.h"
 #include "pkg/metadata/grammar/lexer.h"
+#include "tests/support/inputs.h"
 
 namespace grammar {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string shortened(std::string_view text) {
   constexpr size_t kShown = 1200;
@@ -252,56 +247,19 @@ TEST(HandoverDiff, DrawnScripts) {
 
 // ---- Real scripts, generated workloads, mutations -------------------------------------------
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> realScripts() {
-  const fs::path dir = "../shared/corpus/real";
-  std::vector<std::string> scripts;
-  if (!fs::is_directory(dir)) return scripts;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& path : paths) scripts.push_back(readFile(path));
-  return scripts;
-}
-
 // Workloads of about 300 kB with errors injected: every kind the generator knows, few and many.
 std::vector<std::string> generateWorkloads() {
-  const fs::path generator = "../shared/bench/gen_ddl.py";
+  const char* const arguments[] = {
+      "--seed 5 --errors 1",
+      "--seed 6 --errors 10",
+      "--seed 7 --errors 40",
+      "--seed 8 --errors 3 --error-kinds keyword_column_name,missing_comma,float_with_precision",
+      "--seed 9 --errors 400",
+  };
   std::vector<std::string> scripts;
-  if (!fs::exists(generator)) return scripts;
-  fs::path dir = fs::temp_directory_path() / ("handover_diff_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  struct Workload {
-    int seed;
-    int errors;
-    const char* kinds;
-  };
-  const Workload workloads[] = {
-      {5, 1, ""},
-      {6, 10, ""},
-      {7, 40, ""},
-      {8, 3, "keyword_column_name,missing_comma,float_with_precision"},
-      {9, 400, ""},
-  };
-  for (const Workload& workload : workloads) {
-    fs::path out = dir / ("w" + std::to_string(workload.seed) + ".sql");
-    std::string command = "python3 " + generator.string() + " --size-mb 0.3 --seed " +
-                          std::to_string(workload.seed) + " --errors " +
-                          std::to_string(workload.errors);
-    if (*workload.kinds != '\0') command += std::string(" --error-kinds ") + workload.kinds;
-    command += " --out " + out.string() + " > /dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 || !fs::exists(out)) break;
-    scripts.push_back(readFile(out));
+  for (const char* a : arguments) {
+    scripts.push_back(testsupport::Generate("gen_ddl", std::string("--size-mb 0.3 ") + a));
   }
-  fs::remove_all(dir);
   return scripts;
 }
 
@@ -310,20 +268,21 @@ const std::vector<std::string>& workloads() {
   return scripts;
 }
 
-TEST(HandoverDiff, RealScripts) {
-  std::vector<std::string> scripts = realScripts();
-  if (scripts.empty()) GTEST_SKIP() << "no real scripts here";
+// The repository's scripts and, when they are there, the real ones.
+TEST(HandoverDiff, Scripts) {
+  const std::vector<testsupport::Script> scripts = testsupport::AllScripts();
   Tally tally;
-  for (size_t i = 0; i < scripts.size(); ++i) {
-    check(scripts[i], "real script " + std::to_string(i), tally);
-  }
-  std::printf("real scripts: %d clean, %d handed over in %lld regions\n", tally.clean,
-              tally.handedOver, static_cast<long long>(tally.regions));
+  for (const testsupport::Script& script : scripts) check(script.text, script.name, tally);
+  std::printf("scripts: %zu (%zu real), %d clean, %d handed over in %lld regions\n", scripts.size(),
+              testsupport::RealScripts().size(), tally.clean, tally.handedOver,
+              static_cast<long long>(tally.regions));
+  // Both kinds are among them: scripts read whole and scripts with syntax errors.
+  EXPECT_GT(tally.clean, 0);
+  EXPECT_GT(tally.handedOver, 0);
 }
 
 TEST(HandoverDiff, GeneratedWorkloads) {
   const std::vector<std::string>& scripts = workloads();
-  if (scripts.empty()) GTEST_SKIP() << "no generated workloads here";
   Tally tally;
   for (size_t i = 0; i < scripts.size(); ++i) {
     check(scripts[i], "workload " + std::to_string(i), tally);
@@ -394,8 +353,8 @@ TEST(HandoverDiff, Mutations) {
   std::mt19937 rng(20240619);
   std::vector<std::string> bases(std::begin(kCases), std::end(kCases));
   for (int i = 0; i < 60; ++i) bases.push_back(drawScript(rng, 0, 4 + static_cast<int>(rng() % 8)));
-  for (const std::string& script : realScripts()) {
-    for (std::string& piece : excerpts(script, 3, rng)) bases.push_back(std::move(piece));
+  for (const testsupport::Script& script : testsupport::AllScripts()) {
+    for (std::string& piece : excerpts(script.text, 3, rng)) bases.push_back(std::move(piece));
   }
   for (const std::string& script : workloads()) {
     for (std::string& piece : excerpts(script, 12, rng)) bases.push_back(std::move(piece));
@@ -413,9 +372,12 @@ TEST(HandoverDiff, Mutations) {
       }
     }
   }
-  std::printf("mutations: %d clean, %d handed over in %lld regions\n", tally.clean,
-              tally.handedOver, static_cast<long long>(tally.regions));
-  EXPECT_GT(tally.handedOver, 800);
+  const int mutants = tally.clean + tally.handedOver;
+  std::printf("mutations: %d of %zu bases, %d clean, %d handed over in %lld regions\n", mutants,
+              bases.size(), tally.clean, tally.handedOver, static_cast<long long>(tally.regions));
+  // About four in five mutants have a syntax error and are handed over; the minimum is a
+  // fraction of the mutants, so that it holds for whichever scripts are here.
+  EXPECT_GT(tally.handedOver, mutants / 2);
 }
 
 }  // namespace

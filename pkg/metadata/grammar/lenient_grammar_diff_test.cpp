@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -28,11 +26,11 @@
 #include "pkg/metadata/grammar/rules.h"
 #include "pkg/metadata/grammar/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary.h"
+#include "tests/support/inputs.h"
 
 namespace grammar {
 namespace {
 
-namespace fs = std::filesystem;
 using tdlenient::TeradataLenientParser;
 
 std::string upper(std::string_view text) {
@@ -453,13 +451,6 @@ const char* const kWidenedCases[] = {
     "COMMENT ON COLUMN c IS 'x';",
 };
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 bool beginsTableOrComment(const std::vector<Token>& tokens, size_t first, std::string_view source) {
   size_t i = first;
   if (tokens[i].type == KW_COMMENT) return true;
@@ -473,33 +464,35 @@ bool beginsTableOrComment(const std::vector<Token>& tokens, size_t first, std::s
   return false;
 }
 
-// The CREATE TABLE and COMMENT statements of the real scripts, each up to its ';'.
-std::vector<std::string> realStatements() {
-  const fs::path dir = "../shared/corpus/real";
-  std::vector<std::string> statements;
-  if (!fs::is_directory(dir)) return statements;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
+// Appends the CREATE TABLE and COMMENT statements of `script`, each up to its ';'.
+void appendStatements(const std::string& script, std::vector<std::string>& statements) {
+  std::vector<Token> tokens;
+  for (const Token& t : lenientTokens(script)) {
+    if (t.channel == kDefaultChannel) tokens.push_back(t);
   }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& path : paths) {
-    const std::string script = readFile(path);
-    std::vector<Token> tokens;
-    for (const Token& t : lenientTokens(script)) {
-      if (t.channel == kDefaultChannel) tokens.push_back(t);
+  size_t first = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].type != SEMICOLON && tokens[i].type != kEOF) continue;
+    if (i > first && beginsTableOrComment(tokens, first, script)) {
+      const size_t from = static_cast<size_t>(tokens[first].byteStart);
+      const size_t to = static_cast<size_t>(tokens[i].byteStart + tokens[i].byteLength);
+      statements.push_back(script.substr(from, to - from));
     }
-    size_t first = 0;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-      if (tokens[i].type != SEMICOLON && tokens[i].type != kEOF) continue;
-      if (i > first && beginsTableOrComment(tokens, first, script)) {
-        const size_t from = static_cast<size_t>(tokens[first].byteStart);
-        const size_t to = static_cast<size_t>(tokens[i].byteStart + tokens[i].byteLength);
-        statements.push_back(script.substr(from, to - from));
-      }
-      first = i + 1;
-    }
+    first = i + 1;
   }
+}
+
+// The statements of the repository's scripts, of a mixed workload (the generated tables, the
+// wider forms and the statements between them) and, when they are there, of the real scripts.
+const std::vector<std::string>& scriptStatements() {
+  static const std::vector<std::string> statements = [] {
+    std::vector<std::string> all;
+    for (const testsupport::Script& script : testsupport::AllScripts()) {
+      appendStatements(script.text, all);
+    }
+    appendStatements(testsupport::Generate("gen_mixed_ddl", "--size-mb 0.1 --seed 3"), all);
+    return all;
+  }();
   return statements;
 }
 
@@ -588,23 +581,25 @@ TEST(LenientGrammarDiff, WidenedForms) {
   }
 }
 
-TEST(LenientGrammarDiff, RealStatements) {
-  const std::vector<std::string> statements = realStatements();
-  if (statements.empty()) GTEST_SKIP() << "no real scripts here";
+TEST(LenientGrammarDiff, ScriptStatements) {
+  const std::vector<std::string>& statements = scriptStatements();
   Tally tally;
   for (size_t i = 0; i < statements.size(); ++i) {
-    check(statements[i], "real statement " + std::to_string(i), tally);
+    check(statements[i], "script statement " + std::to_string(i), tally);
   }
-  std::printf("real statements: %d read by both, %d refused by both, %d split by a line\n",
-              tally.readByBoth, tally.refusedByBoth, tally.splitByLine);
+  std::printf(
+      "script statements: %zu (real scripts: %zu), %d read by both, %d refused by both, "
+      "%d split by a line\n",
+      statements.size(), testsupport::RealScripts().size(), tally.readByBoth, tally.refusedByBoth,
+      tally.splitByLine);
   EXPECT_GT(tally.readByBoth, static_cast<int>(statements.size()) / 2);
 }
 
 TEST(LenientGrammarDiff, Mutations) {
   std::mt19937 rng(20261215);
   std::vector<std::string> bases(std::begin(kWidenedCases), std::end(kWidenedCases));
-  for (std::string& statement : realStatements()) {
-    if (statement.size() < 4000) bases.push_back(std::move(statement));
+  for (const std::string& statement : scriptStatements()) {
+    if (statement.size() < 4000) bases.push_back(statement);
   }
   constexpr int kMutationsPerBase = 12;
   constexpr int kMaxFailures = 15;
@@ -617,10 +612,15 @@ TEST(LenientGrammarDiff, Mutations) {
       if (!check(statement, label, tally)) ++failures;
     }
   }
-  std::printf("mutations: %d read by both, %d refused by both, %d split by a line\n",
-              tally.readByBoth, tally.refusedByBoth, tally.splitByLine);
-  EXPECT_GT(tally.readByBoth, 200);
-  EXPECT_GT(tally.refusedByBoth, 200);
+  const int mutants = tally.readByBoth + tally.refusedByBoth + tally.splitByLine;
+  std::printf(
+      "mutations: %d of %zu bases, %d read by both, %d refused by both, %d split by a "
+      "line\n",
+      mutants, bases.size(), tally.readByBoth, tally.refusedByBoth, tally.splitByLine);
+  // About a fifth of the mutants are still one statement of the lenient grammar; the minimums
+  // are fractions of the mutants, so that they hold for whichever scripts are here.
+  EXPECT_GT(tally.readByBoth, mutants / 10);
+  EXPECT_GT(tally.refusedByBoth, mutants / 4);
 }
 
 }  // namespace

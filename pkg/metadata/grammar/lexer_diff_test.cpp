@@ -1,14 +1,11 @@
 // The hand-written lexer against the lexer that ANTLR generates from the grammar: the same
 // tokens (type, channel, text, line, column, start, stop) and the same error lines at the same
-// moments, over hand-picked inputs, the real-world corpus, generated workloads and random
-// mutations of them.
+// moments, over hand-picked inputs, the repository's scripts (and the real ones when they are
+// there), generated workloads and random mutations of them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,11 +13,10 @@
 
 #include "pkg/metadata/grammar/lexer.h"
 #include "pkg/metadata/grammar/reference_lexer.h"
+#include "tests/support/inputs.h"
 
 namespace grammar {
 namespace {
-
-namespace fs = std::filesystem;
 
 template <typename... Parts>
 std::string concat(const Parts&... parts) {
@@ -163,76 +159,36 @@ TEST(LexerDiff, EdgeCases) {
   }
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
+// The repository's scripts and, when they are there, the real ones.
+TEST(LexerDiff, Scripts) {
+  const std::vector<testsupport::Script> scripts = testsupport::AllScripts();
+  for (const testsupport::Script& script : scripts) sameTokens(script.text, script.name);
+  std::printf("scripts: %zu (%zu real)\n", scripts.size(), testsupport::RealScripts().size());
+  EXPECT_FALSE(scripts.empty());
 }
 
-std::vector<std::string> corpusFiles() {
-  std::vector<std::string> texts;
-  fs::path dir = "../shared/corpus/real";
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return texts;
-  std::vector<fs::path> paths;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() == ".sql") paths.push_back(entry.path());
-  }
-  std::sort(paths.begin(), paths.end());
-  for (const auto& p : paths) texts.push_back(readFile(p));
-  return texts;
-}
-
-TEST(LexerDiff, RealCorpus) {
-  std::vector<std::string> texts = corpusFiles();
-  if (texts.empty()) GTEST_SKIP() << "no corpus at ../shared/corpus/real";
-  for (size_t i = 0; i < texts.size(); ++i) {
-    sameTokens(texts[i], concat("corpus file ", i));
-  }
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "lexer_diff_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// A generated workload, or empty when the generator cannot run here.
-std::string generatedWorkload(const TempDir& dir, int seed, const std::string& extra) {
-  fs::path generator = "../shared/bench/gen_ddl.py";
-  if (dir.path().empty() || !fs::exists(generator)) return {};
-  fs::path out = dir.path() / concat("w", seed, ".sql");
-  std::string command = concat("python3 ", generator.string(), " --size-mb 1 --seed ", seed, " ",
-                               extra, " --out ", out.string());
-  if (std::system(command.c_str()) != 0) return {};
-  return readFile(out);
+// A mixed workload: the generated tables between statements of every other kind, BTEQ commands,
+// double-quoted names and strings that hold ';'.
+const std::string& mixedWorkload() {
+  static const std::string text = testsupport::Generate("gen_mixed_ddl", "--size-mb 0.3 --seed 2");
+  return text;
 }
 
 TEST(LexerDiff, GeneratedWorkloads) {
-  TempDir dir;
-  std::string clean = generatedWorkload(dir, 7, "");
-  std::string withErrors = generatedWorkload(dir, 11, "--errors 20");
-  if (clean.empty() || withErrors.empty()) GTEST_SKIP() << "workload generator not available";
-  sameTokens(clean, "generated workload");
-  sameTokens(withErrors, "generated workload with errors");
+  sameTokens(testsupport::Generate("gen_ddl", "--size-mb 1 --seed 7"), "generated workload");
+  sameTokens(testsupport::Generate("gen_ddl", "--size-mb 1 --seed 11 --errors 20"),
+             "generated workload with errors");
+  sameTokens(mixedWorkload(), "mixed workload");
 }
 
 // Random edits of small texts, aimed at the places where token rules meet.
 TEST(LexerDiff, RandomMutations) {
   std::vector<std::string> seeds(std::begin(kEdgeCases), std::end(kEdgeCases));
-  for (const std::string& text : corpusFiles()) {
-    // Slices of real files keep each case small.
+  std::vector<std::string> texts;
+  for (const testsupport::Script& script : testsupport::AllScripts()) texts.push_back(script.text);
+  texts.push_back(mixedWorkload().substr(0, 100000));
+  for (const std::string& text : texts) {
+    // Slices of whole scripts keep each case small.
     for (size_t at = 0; at < text.size(); at += 1500) seeds.push_back(text.substr(at, 600));
   }
   const std::string_view pieces[] = {
@@ -285,6 +241,7 @@ TEST(LexerDiff, RandomMutations) {
     }
     if (!sameTokens(text, concat("mutation round ", round))) ++failures;
   }
+  std::printf("mutations: %d rounds from %zu seeds\n", kRounds, seeds.size());
 }
 
 }  // namespace
