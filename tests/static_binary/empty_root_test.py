@@ -6,8 +6,8 @@
 Checks that STATIC is statically linked (no program interpreter, no dynamic section), then runs
 it in a folder that holds only it and the scripts, entered with chroot, and requires for every
 case the same standard output, standard error and exit status as NORMAL (the usual dynamically
-linked build) run on the same files in that folder: the examples, UTF-16 and Windows-1250
-scripts, a script with errors, -lenient on a mixed script, option errors, a large script with
+linked build) run on the same files in that folder: the examples, UTF-16, Windows-1250 and other
+code-page scripts (guessed, and named with -encoding), a script with errors, -lenient on a mixed script, option errors, a large script with
 the helper threads on and off, every VESTREL_TEST_FAULT, and a real shortage of address space.
 
 chroot needs root: without it the test says so and ends with status 77 (ctest: skipped).
@@ -76,9 +76,17 @@ def make_root(root, static):
         shutil.copy(os.path.join(REPO, "examples", name), os.path.join(root, name))
         cases.append((name, ["-file", name], {}, True))
     encodings = os.path.join(REPO, "tests", "fixtures", "encodings")
-    for name in ("utf16le_bom.sql", "utf16be_bom.sql", "win1250.sql"):
+    for name in ("utf16le_bom.sql", "utf16be_bom.sql", "win1250.sql", "cp1251.sql",
+                 "koi8r.sql", "iso8859_5.sql", "pair_cp1251.sql", "pair_cp1251.ext"):
         shutil.copy(os.path.join(encodings, name), os.path.join(root, name))
-        cases.append((name, ["-file", name], {}, True))
+        if name.endswith(".sql"):
+            cases.append((name, ["-file", name], {}, True))
+    # Code pages named with -encoding: ICU's converters and their data, from inside the binary.
+    for label, name in (("windows-1251", "cp1251.sql"), ("koi8-r", "koi8r.sql"),
+                        ("iso-8859-5", "iso8859_5.sql"), ("cp1251", "pair_cp1251.sql"),
+                        ("shift_jis", "win1250.sql"), ("no-such-code-page", "cp1251.sql")):
+        cases.append(("-encoding %s %s" % (label, name), ["-encoding", label, "-file", name],
+                      {}, True))
     generate(root, "gen-utf16le.sql", "gen_ddl.py", "--size-mb", "0.3", "--seed", "3",
              "--encoding", "utf-16le")
     generate(root, "gen-win1250.sql", "gen_ddl.py", "--size-mb", "0.3", "--seed", "4",
