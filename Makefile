@@ -1,29 +1,20 @@
-# vestrel: build, run and test. `make run` and `make test` do all the set-up on a fresh Debian 12.
+# vestrel: build, run and test. `make run`, `make test` and `make bench` each install what they
+# need (scripts/install-deps) on a fresh Debian 12 or 13.
 BUILD   ?= build
 FILE    ?= examples/customer.sql
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 
-# Debian packages the build, the tests and the tools need (see README: Dependencies).
-DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-dev antlr4 \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-	python3 python3-jsonschema python3-sqlglot time
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
-.PHONY: all deps pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package \
+.PHONY: all deps deps-run deps-test deps-bench deps-windows deps-windows-test pgo-profile build tool \
+	run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package dist \
 	windows test-windows
 
 all: build
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+# The Debian packages of each command (see README: Dependencies); only missing ones are installed.
+deps-run deps-test deps-bench deps-windows deps-windows-test: deps-%:
+	@scripts/install-deps $* $(if $(PGO_STEP),pgo)
+deps: deps-test
 
 # `make build PGO=1` optimises the Release build with a profile of typical runs: a first build
 # counts what runs (PGO_BUILD), scripts/pgo-train runs it on training scripts (again only when
@@ -48,11 +39,22 @@ pgo-profile:
 	cmake --build $(PGO_BUILD) -j $(JOBS) --target vestrel
 	scripts/pgo-train $(PGO_BUILD) $(PGO_DIR)
 
+# `make build`: the Release build with the tests. `make tool` (what `make run` builds): the tool
+# and its man page only; a build folder configured without tests needs none of the test packages,
+# and one that `make build` configured keeps its tests.
+BUILD_TESTS = $(if $(shell grep -s '^VESTREL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt),ON,OFF)
+configure = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
+	-DVESTREL_TESTS=$(1) >/dev/null
+
 build: $(PGO_STEP)
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) >/dev/null
+	$(call configure,ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
+tool: $(PGO_STEP)
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target vestrel vestrel_man
+
+run: deps-run tool
 	$(BUILD)/vestrel -file $(FILE)
 
 # `make test`: the Release tests, then the unit and end-to-end tests under AddressSanitizer and
@@ -86,7 +88,7 @@ GCC_SAN_CMAKE := $(SAN_CMAKE) -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
 # ANTLR tool, none of our code.
 SAN_SKIP := ^grammar_generated_current$$
 
-test: deps build
+test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
@@ -115,12 +117,12 @@ test-fuzz: fuzz-build
 
 # `make fuzz`: each target for FUZZ_SECONDS (default 600), growing its corpus in
 # $(FUZZ_BUILD)/corpus across runs.
-fuzz: deps fuzz-build
+fuzz: deps-test fuzz-build
 	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) keep
 
 # `make bench`: every figure in one run (see bench/README.md), 7 to 10 minutes.
 # BENCH_BUILD (default build-bench) and BENCH_SIZES (MB, default 10 50 100 200) may be given.
-bench: deps $(PGO_STEP)
+bench: deps-bench $(PGO_STEP)
 	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
 	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
@@ -131,35 +133,35 @@ bench: deps $(PGO_STEP)
 # by scripts/windows-deps into WINDOWS_DEPS (kept by `make clean`; remove it to build them again).
 WINDOWS_BUILD := build-windows
 WINDOWS_DEPS  ?= build-windows-deps
-WINDOWS_DEB_PACKAGES := g++-mingw-w64-x86-64-posix dpkg-dev libutfcpp-dev
-windows: deps
-	@$(MAKE) --no-print-directory deps DEB_PACKAGES='$(WINDOWS_DEB_PACKAGES)'
+windows: deps-windows
 	JOBS=$(JOBS) scripts/windows-deps $(WINDOWS_DEPS)
 	cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTREL_TESTS=OFF \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DVESTREL_WINDOWS_PREFIX=$(abspath $(WINDOWS_DEPS))/prefix >/dev/null
+	  -DVESTREL_WINDOWS_PREFIX=$(abspath $(WINDOWS_DEPS))/prefix \
+	  -DVESTREL_DIST_DIR=$(abspath $(BUILD))/dist >/dev/null
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target vestrel
 
 # `make test-windows`: the platform module's tests as a Windows program, then the end-to-end
-# tests (built for this machine in WINDOWS_TEST_BUILD) against vestrel.exe, all under Wine, in a Wine prefix of their own inside the Windows build folder, with
-# the command line read as UTF-8. One Wine server serves every run (started for the tests unless
-# one runs for the prefix already, ended after them: each run would otherwise start one of its
-# own), and a first run makes the prefix before the tests run in parallel.
+# tests (built for this machine in WINDOWS_TEST_BUILD) against vestrel.exe, all under Wine, in a
+# Wine prefix of their own inside the Windows build folder, with the command line read as UTF-8.
+# One Wine server serves every run (started for the tests unless one runs for the prefix already,
+# ended after them: each run would otherwise start one of its own), and a first run makes the
+# prefix before the tests run in parallel. That run starts Wine's own services, which keep the
+# standard streams it was given until the server ends: never a test's pipes, nor make's.
 WINDOWS_TEST_BUILD := build-windows-tests
 WINE_ENV := WINEPREFIX=$(CURDIR)/$(WINDOWS_BUILD)/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 WINE := /usr/lib/wine/wine64
 WINESERVER := /usr/lib/wine/wineserver64
 empty :=
 space := $(empty) $(empty)
-test-windows: windows
-	@$(MAKE) --no-print-directory deps DEB_PACKAGES=wine64
+test-windows: deps-windows-test windows
 	cmake -S . -B $(WINDOWS_TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
 	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test
 	$(WINE_ENV) $(WINESERVER) -p || true
-	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version
+	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version </dev/null >/dev/null 2>&1
 	status=0; $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/platform_test.exe --gtest_brief=1 || status=$$?; \
 	  ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
 	  $(WINE_ENV) $(WINESERVER) -k; exit $$status
@@ -167,8 +169,17 @@ test-windows: windows
 clean:
 	rm -rf $(BUILD) $(PGO_BUILD) build-bench $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD)
 
-install: build
+install: tool
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
+package: tool
 	cd $(BUILD) && cpack
+
+# `make dist`: build/dist/vestrel-VERSION-linux-ARCH.tar.gz and its .sha256: the statically linked
+# binary (it needs nothing installed), the man page and the references (cmake/dist.cmake). The
+# test static_empty_root of `make test` runs that binary in an empty root. Beside them the
+# Windows zip, vestrel-VERSION-windows-x86_64.zip and its .sha256: vestrel.exe and the references.
+dist: deps-run windows
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target dist
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target dist

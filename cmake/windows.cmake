@@ -6,6 +6,11 @@ set_property(TARGET ICU::i18n APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::uc)
 set_property(TARGET ICU::uc APPEND PROPERTY INTERFACE_LINK_LIBRARIES ICU::data)
 set_property(TARGET ICU::uc APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS U_STATIC_IMPLEMENTATION)
 
+# vestrel.exe is linked statically itself (cmake/mingw-w64.cmake): no second, static binary.
+# `make dist` packs its zip (cmake/dist.cmake) into VESTREL_DIST_DIR.
+set(VESTREL_STATIC_BINARY OFF)
+set(VESTREL_DIST_DIR ${CMAKE_BINARY_DIR}/dist CACHE PATH "Where the dist target writes the Windows zip")
+
 # GoogleTest for the tests that run as Windows programs (the platform module's, under Wine in
 # `make test-windows`), from the source that Debian's googletest package installs. Built only
 # for those tests.

@@ -232,6 +232,15 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     options.leafNodes = false;
     fast =
         grammar::FastParser(ddl).ParseStatements(&listener, options, lenient ? &*lenient : nullptr);
+    // A script that the default reading takes whole gives the same bytes read leniently: where
+    // the lenient reading took a quote or comment opener for stray, it reads such a script
+    // again, taking each as the grammar does.
+    if (lenient && lenient->strayOpenersTaken > 0 && grammar::ReadWholeByDefault(ddl)) {
+      listener.Reset();
+      lenient.emplace();
+      lenient->strayOpeners = false;
+      fast = grammar::FastParser(ddl).ParseStatements(&listener, options, &*lenient);
+    }
     fastEnded = true;
     if (fast.ok) {
       // The listener failed in a script that parses: reported as any failed walk (below).

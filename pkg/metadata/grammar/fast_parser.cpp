@@ -73,6 +73,7 @@ class Parser {
       lexFailed_ = true;
     });
     lexer_.SetLenient(lenient != nullptr);
+    if (lenient != nullptr) lexer_.SetStrayOpeners(lenient->strayOpeners);
     ensure(pos_);
   }
 
