@@ -11,11 +11,11 @@
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/machine/threads.h"
-#include "pkg/metadata/grammar/diagnostic.h"
-#include "pkg/metadata/grammar/fast_parser.h"
-#include "pkg/metadata/grammar/handover.h"
-#include "pkg/metadata/grammar/lexer.h"
-#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/grammar/diagnostic/diagnostic.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
+#include "pkg/metadata/grammar/diagnostic/handover.h"
+#include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/tree/walk.h"
 #include "pkg/metadata/tera_listener.h"
 
 namespace metadata {

@@ -1,0 +1,58 @@
+// The count of the statements of a script that begin a table, for the checks that a lenient
+// read accounts for each of them.
+#include "pkg/metadata/grammar/fast_parser/lenient.h"
+
+#include <vector>
+
+#include "pkg/metadata/grammar/lexer/lexer.h"
+
+namespace grammar {
+
+namespace {
+
+bool isWord(int32_t t) { return t == IDENTIFIER || (t >= kFirstKeyword && t <= kLastKeyword); }
+
+bool wordIs(const Token& token, std::string_view source, std::string_view upper) {
+  if (!isWord(token.type)) return false;
+  const std::string_view text = token.text(source);
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t CountTableStatements(std::string_view script) {
+  Lexer lexer(script);
+  lexer.SetLenient(true);
+  std::vector<Token> tokens;
+  for (;;) {
+    tokens.emplace_back();
+    lexer.NextDefault(tokens.back());
+    if (tokens.back().type == kEOF) break;
+  }
+  auto type = [&](size_t i) { return i < tokens.size() ? tokens[i].type : kEOF; };
+  int64_t count = 0;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (type(i) != KW_CREATE) continue;
+    size_t k = i + 1;
+    if (type(k) == KW_OR && k + 1 < tokens.size() && wordIs(tokens[k + 1], script, "REPLACE")) {
+      k += 2;
+    }
+    for (int words = 0; words < 4 && type(k) != KW_TABLE; ++words, ++k) {
+      const int32_t t = type(k);
+      if (!(t == KW_SET || t == KW_MULTISET || t == KW_VOLATILE || t == KW_GLOBAL ||
+            t == KW_TEMPORARY || (k < tokens.size() && wordIs(tokens[k], script, "FOREIGN")))) {
+        break;
+      }
+    }
+    if (type(k) == KW_TABLE) ++count;
+  }
+  return count;
+}
+
+}  // namespace grammar
