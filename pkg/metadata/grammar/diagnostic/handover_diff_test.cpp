@@ -20,6 +20,7 @@
 
 #include "pkg/metadata/grammar/testing/handover_check.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/testing/mutation.h"
 #include "tests/support/inputs.h"
 
 namespace grammar {
@@ -292,79 +293,23 @@ TEST(HandoverDiff, GeneratedWorkloads) {
   EXPECT_EQ(tally.handedOver, static_cast<int>(scripts.size()));
 }
 
-// Token-level edits, as in fast_parser_diff_test, applied one to three times to a script.
-constexpr std::string_view kInsertionList =
-    "; . , ( ) = /*+ */ --+ U & 'x' 5 +5 1.5 +key name CREATE TABLE DATABASE COLLECT COMMENT ON IS "
-    "COLUMN NOT NULL COMPRESS DEFAULT WITH TIME ZONE CHARACTER SET LATIN PRIMARY UNIQUE INDEX "
-    "PARTITION BY AS PERIOD FOR NO DUAL JOURNAL AFTER BEFORE LOCAL FALLBACK BLOCKCOMPRESSIONLEVEL "
-    "BLOCKCOMPRESSIONALGORITHM LARGE OBJECT VARYING NUMBER INTEGER DECIMAL SECOND TO AND SAMPLE "
-    "PERCENT INSERT NONTEMPORAL \" #";
-
-std::string mutate(const std::string& source, std::mt19937& rng) {
-  static const std::vector<std::string> words = [] {
-    std::vector<std::string> result;
-    std::istringstream in{std::string(kInsertionList)};
-    for (std::string word; in >> word;) result.push_back(word);
-    return result;
-  }();
-  std::vector<Token> tokens = LexAll(source, nullptr);
-  std::vector<std::string> texts;
-  std::vector<size_t> visible;
-  for (const Token& t : tokens) {
-    if (t.type == kEOF) break;
-    if (t.channel == kDefaultChannel) visible.push_back(texts.size());
-    texts.emplace_back(t.text(source));
-  }
-  if (visible.empty()) return words[rng() % words.size()] + source;
-  const int edits = 1 + static_cast<int>(rng() % 3);
-  for (int e = 0; e < edits; ++e) {
-    size_t at = visible[rng() % visible.size()];
-    size_t other = visible[rng() % visible.size()];
-    switch (rng() % 6) {
-      case 0: texts[at].clear(); break;
-      case 1: texts[at] += " " + texts[at]; break;
-      case 2: std::swap(texts[at], texts[other]); break;
-      case 3: texts[at] = words[rng() % words.size()] + " " + texts[at]; break;
-      case 4: texts[at] = texts[other]; break;
-      default: texts[at] = (rng() % 2 ? "( " : ") ") + texts[at]; break;
-    }
-  }
-  std::string out;
-  for (const std::string& t : texts) out += t;
-  return out;
-}
-
-// Pieces of a long script, from the start of a statement to the start of a later one.
-std::vector<std::string> excerpts(const std::string& script, size_t count, std::mt19937& rng) {
-  std::vector<std::string> pieces;
-  if (script.empty()) return pieces;
-  for (size_t i = 0; i < count; ++i) {
-    size_t from = std::uniform_int_distribution<size_t>(0, script.size() - 1)(rng);
-    from = script.find("\nCREATE", from);
-    from = from == std::string::npos ? 0 : from + 1;
-    size_t length = std::uniform_int_distribution<size_t>(500, 6000)(rng);
-    size_t to = script.find("\nCREATE", std::min(script.size(), from + length));
-    pieces.push_back(script.substr(from, to == std::string::npos ? std::string::npos : to - from));
-  }
-  return pieces;
-}
 
 TEST(HandoverDiff, Mutations) {
   std::mt19937 rng(20240619);
   std::vector<std::string> bases(std::begin(kCases), std::end(kCases));
   for (int i = 0; i < 60; ++i) bases.push_back(drawScript(rng, 0, 4 + static_cast<int>(rng() % 8)));
   for (const testsupport::Script& script : testsupport::AllScripts()) {
-    for (std::string& piece : excerpts(script.text, 3, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script.text, 3, 500, 6000, rng)) bases.push_back(std::move(piece));
   }
   for (const std::string& script : workloads()) {
-    for (std::string& piece : excerpts(script, 12, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script, 12, 500, 6000, rng)) bases.push_back(std::move(piece));
   }
   constexpr int kMutationsPerBase = 8;
   Tally tally;
   int failures = 0;
   for (size_t b = 0; b < bases.size() && failures < 5; ++b) {
     for (int m = 0; m < kMutationsPerBase && failures < 5; ++m) {
-      std::string script = mutate(bases[b], rng);
+      std::string script = Mutate(bases[b], LexAll(bases[b], nullptr), StatementInsertions(), rng);
       // Two of three mutants are checked in the parse run's walk mode only, to keep the time.
       if (!check(script, "mutation " + std::to_string(m) + " of base " + std::to_string(b), tally,
                  m % 3 == 0)) {

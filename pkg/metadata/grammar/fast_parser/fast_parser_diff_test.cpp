@@ -18,6 +18,7 @@
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 #include "pkg/metadata/grammar/vocabulary/rules.h"
+#include "pkg/metadata/grammar/testing/mutation.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "tests/support/inputs.h"
@@ -282,103 +283,6 @@ const std::vector<std::string>& generatedWorkloads() {
   return workloads;
 }
 
-// Pieces of a long script that hold a few whole statements each: from the start of a line that
-// begins a CREATE statement to the start of a later one.
-std::vector<std::string> excerpts(const std::string& script, size_t count, std::mt19937& rng) {
-  std::vector<std::string> pieces;
-  if (script.empty()) return pieces;
-  for (size_t i = 0; i < count; ++i) {
-    size_t from = std::uniform_int_distribution<size_t>(0, script.size() - 1)(rng);
-    from = script.find("\nCREATE", from);
-    from = from == std::string::npos ? 0 : from + 1;
-    size_t length = std::uniform_int_distribution<size_t>(200, 2500)(rng);
-    size_t to = script.find("\nCREATE", std::min(script.size(), from + length));
-    pieces.push_back(script.substr(from, to == std::string::npos ? std::string::npos : to - from));
-  }
-  return pieces;
-}
-
-// ---- Mutations -----------------------------------------------------------------------------
-
-// Tokens to insert, separated by blanks: punctuation, markers, literals, a name, keywords of every
-// statement part, and characters no token matches.
-constexpr std::string_view kInsertionList =
-    "; . , ( ) = /*+ */ --+ U & 'x' 5 +5 1.5 +key name CREATE TABLE DATABASE COLLECT COMMENT ON IS "
-    "COLUMN NOT NULL COMPRESS DEFAULT WITH TIME ZONE CHARACTER SET LATIN PRIMARY UNIQUE INDEX "
-    "PARTITION BY AS PERIOD FOR NO DUAL JOURNAL AFTER BEFORE LOCAL FALLBACK BLOCKCOMPRESSIONLEVEL "
-    "BLOCKCOMPRESSIONALGORITHM LARGE OBJECT VARYING NUMBER INTEGER DECIMAL SECOND TO AND SAMPLE "
-    "PERCENT INSERT NONTEMPORAL \" #";
-
-const std::vector<std::string>& insertions() {
-  static const std::vector<std::string> words = [] {
-    std::vector<std::string> result;
-    std::istringstream in{std::string(kInsertionList)};
-    for (std::string word; in >> word;) result.push_back(word);
-    return result;
-  }();
-  return words;
-}
-
-// A few token-level edits of `source`: tokens deleted, duplicated, swapped or replaced, keywords
-// and punctuation inserted, brackets dropped or added.
-std::string mutate(const std::string& source, std::mt19937& rng) {
-  std::vector<Token> tokens = LexAll(source, nullptr);
-  std::vector<std::string> texts;
-  std::vector<size_t> visible;  // indexes into texts of default-channel tokens
-  for (const Token& t : tokens) {
-    if (t.type == kEOF) break;
-    if (t.channel == kDefaultChannel) visible.push_back(texts.size());
-    texts.emplace_back(t.text(source));
-  }
-  if (visible.empty()) {
-    std::string out = insertions()[rng() % insertions().size()];
-    out += source;
-    return out;
-  }
-  int edits = rng() % 4 == 0 ? 2 + static_cast<int>(rng() % 2) : 1;
-  for (int e = 0; e < edits; ++e) {
-    size_t at = visible[rng() % visible.size()];
-    size_t other = visible[rng() % visible.size()];
-    switch (rng() % 8) {
-      case 0: texts[at].clear(); break;
-      case 1: {
-        std::string copy = texts[at];
-        texts[at] += ' ';
-        texts[at] += copy;
-        break;
-      }
-      case 2: std::swap(texts[at], texts[other]); break;
-      case 3:
-      case 4:
-        texts[at].insert(0, 1, ' ');
-        texts[at].insert(0, insertions()[rng() % insertions().size()]);
-        break;
-      case 5: {
-        // Unbalance brackets: drop one, or add one of either kind.
-        std::vector<size_t> brackets;
-        for (size_t v : visible) {
-          if (texts[v] == "(" || texts[v] == ")") brackets.push_back(v);
-        }
-        if (!brackets.empty() && rng() % 2 == 0) {
-          texts[brackets[rng() % brackets.size()]].clear();
-        } else {
-          texts[at].insert(0, rng() % 2 ? "( " : ") ");
-        }
-        break;
-      }
-      case 6: texts[at] = texts[other]; break;
-      default: {
-        // Blanks, line ends and comments between tokens change no tree but every position.
-        static const char* const kHidden[] = {" ", "\r\n", "/* c */", "-- c\r\n", "\t", "/**/"};
-        texts[at].insert(0, kHidden[rng() % std::size(kHidden)]);
-        break;
-      }
-    }
-  }
-  std::string out;
-  for (const std::string& t : texts) out += t;
-  return out;
-}
 
 // ---- Tests ---------------------------------------------------------------------------------
 
@@ -428,10 +332,10 @@ TEST(FastParserDiff, Mutations) {
   std::mt19937 rng(20240601);
   std::vector<std::string> bases(std::begin(kGrammarCases), std::end(kGrammarCases));
   for (const testsupport::Script& script : testsupport::AllScripts()) {
-    for (std::string& piece : excerpts(script.text, 4, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script.text, 4, 200, 2500, rng)) bases.push_back(std::move(piece));
   }
   for (const std::string& script : generatedWorkloads()) {
-    for (std::string& piece : excerpts(script, 30, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script, 30, 200, 2500, rng)) bases.push_back(std::move(piece));
   }
   constexpr int kMutationsPerBase = 14;
   constexpr int kMaxFailures = 10;
@@ -439,7 +343,7 @@ TEST(FastParserDiff, Mutations) {
   int failures = 0;
   for (size_t b = 0; b < bases.size() && failures < kMaxFailures; ++b) {
     for (int m = 0; m < kMutationsPerBase && failures < kMaxFailures; ++m) {
-      std::string script = mutate(bases[b], rng);
+      std::string script = Mutate(bases[b], LexAll(bases[b], nullptr), StatementInsertions(), rng);
       std::string label = "mutation " + std::to_string(m) + " of base " + std::to_string(b);
       if (!checkScript(script, label, tally)) ++failures;
     }

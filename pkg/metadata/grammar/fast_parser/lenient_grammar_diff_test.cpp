@@ -24,6 +24,7 @@
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 #include "pkg/metadata/grammar/vocabulary/rules.h"
+#include "pkg/metadata/grammar/testing/mutation.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "tests/support/inputs.h"
@@ -505,57 +506,8 @@ constexpr std::string_view kInsertionList =
     "BETWEEN AND USING FOREIGN COMMIT PRESERVE ROWS DECIMAL SECOND TO INTEGER ? #";
 
 const std::vector<std::string>& insertions() {
-  static const std::vector<std::string> words = [] {
-    std::vector<std::string> result;
-    std::istringstream in{std::string(kInsertionList)};
-    for (std::string word; in >> word;) result.push_back(word);
-    return result;
-  }();
+  static const std::vector<std::string> words = Words(kInsertionList);
   return words;
-}
-
-// One to three token-level edits of `source`: tokens deleted, duplicated, swapped or replaced,
-// words and punctuation inserted.
-std::string mutate(const std::string& source, std::mt19937& rng) {
-  std::vector<Token> tokens = lenientTokens(source);
-  std::vector<std::string> texts;
-  std::vector<size_t> visible;
-  size_t copied = 0;
-  for (const Token& t : tokens) {
-    if (t.type == kEOF) break;
-    // The text between tokens (and the quotes around quoted names) stays with the next token.
-    const size_t end = static_cast<size_t>(t.byteStart + t.byteLength);
-    if (t.channel == kDefaultChannel) visible.push_back(texts.size());
-    texts.push_back(source.substr(copied, std::max(end, copied) - copied));
-    copied = std::max(end, copied);
-  }
-  std::string rest = source.substr(copied);
-  if (visible.empty()) return source;
-  const int edits = rng() % 4 == 0 ? 2 + static_cast<int>(rng() % 2) : 1;
-  for (int e = 0; e < edits; ++e) {
-    const size_t at = visible[rng() % visible.size()];
-    const size_t other = visible[rng() % visible.size()];
-    switch (rng() % 5) {
-      case 0:
-        texts[at] = " ";
-        break;
-      case 1:
-        texts[at] += " " + texts[at];
-        break;
-      case 2:
-        std::swap(texts[at], texts[other]);
-        break;
-      case 3:
-        texts[at] = " " + insertions()[rng() % insertions().size()] + " " + texts[at];
-        break;
-      default:
-        texts[at] = " " + texts[other];
-        break;
-    }
-  }
-  std::string out;
-  for (const std::string& t : texts) out += t;
-  return out + rest;
 }
 
 // ---- Tests ---------------------------------------------------------------------------------
@@ -607,7 +559,7 @@ TEST(LenientGrammarDiff, Mutations) {
   int failures = 0;
   for (size_t b = 0; b < bases.size() && failures < kMaxFailures; ++b) {
     for (int m = 0; m < kMutationsPerBase && failures < kMaxFailures; ++m) {
-      const std::string statement = mutate(bases[b], rng);
+      const std::string statement = MutateApart(bases[b], lenientTokens(bases[b]), insertions(), rng);
       const std::string label = "mutation " + std::to_string(m) + " of base " + std::to_string(b);
       if (!check(statement, label, tally)) ++failures;
     }
