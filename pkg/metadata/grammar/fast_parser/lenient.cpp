@@ -4,24 +4,15 @@
 
 #include <vector>
 
+#include "pkg/metadata/grammar/fast_parser/parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 
 namespace grammar {
 
 namespace {
 
-bool isWord(int32_t t) { return t == IDENTIFIER || (t >= kFirstKeyword && t <= kLastKeyword); }
-
 bool wordIs(const Token& token, std::string_view source, std::string_view upper) {
-  if (!isWord(token.type)) return false;
-  const std::string_view text = token.text(source);
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (c != upper[i]) return false;
-  }
-  return true;
+  return fastparse::isWord(token.type) && fastparse::equalsUpper(token.text(source), upper);
 }
 
 }  // namespace
