@@ -215,7 +215,9 @@ DiagnosticParse ParseDiagnostic(std::string_view source) {
   } catch (...) {
     result.failure = ombrix::New(failureText(std::current_exception()));
     result.tree = Tree(source, {});
+    return result;
   }
+  result.ok = result.messages.empty();
   return result;
 }
 

@@ -10,6 +10,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
+#include "pkg/metadata/grammar/fast_parser/outcome.h"
 #include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/tree/tree.h"
 
@@ -21,24 +22,12 @@ namespace grammar {
 /// levels, 4.5 minutes at 20000). Real scripts nest a handful of levels.
 inline constexpr int32_t kMaxBracketDepth = 1000;
 
-struct DiagnosticParse {
+/// The outcome of the generated parser over a whole script, with the tree it built (error nodes
+/// included; empty when the parse did not run or failed).
+struct DiagnosticParse : ParseOutcome {
   explicit DiagnosticParse(std::string_view source) : tree(source, {}) {}
 
-  /// The tree the parser built, error nodes included; empty when the parse did not run or failed.
   Tree tree;
-  /// The syntax-error lines, each "line L:C message\n", lexer and parser lines interleaved in the
-  /// order reported; empty when the script has no syntax error.
-  std::string messages;
-  /// A failure that escaped the runtime's own error recovery (its message text). The tree is then
-  /// empty.
-  ombrix::Error failure;
-  /// Set instead of parsing when brackets are nested deeper than kMaxBracketDepth.
-  ombrix::Error refusal;
-  /// Whether `program` ended before the end of the input, and at which token it did.
-  bool stoppedEarly = false;
-  Token stopToken;
-  /// The stop token as messages show tokens, e.g. 'NO'.
-  std::string stopDisplay;
 };
 
 /// Parses the whole UTF-8 text `source` (which must outlive the result) from the start rule

@@ -437,6 +437,7 @@ HandoverParse ParseFromFirstError(std::string_view source, const FastStream& fas
     root.CloseRule(end.hasLast ? static_cast<int32_t>(last.index) : -1);
     ExitNode(root, w, 0);
   });
+  result.ok = result.messages.empty();
   return result;
 }
 

@@ -48,24 +48,10 @@ namespace grammar {
 
 class TeradataStatementListener;
 
-/// What the handover gives: as DiagnosticParse (whose fields these are), without the tree, which
-/// was walked piece by piece instead.
-struct HandoverParse {
-  /// The syntax-error lines, as the generated parser run over the whole script collects them.
-  std::string messages;
-  /// A failure that escaped the runtime's own error recovery: the caller throws away what the
-  /// listener built, as it does when the whole-script parse fails.
-  ombrix::Error failure;
-  /// Set instead of parsing when brackets are nested deeper than kMaxBracketDepth; nothing more
-  /// was walked.
-  ombrix::Error refusal;
-  /// What the listener threw, if it did (the listener was called no more after that).
-  std::exception_ptr walkFailure;
-  /// Whether `program` ended before the end of the input, and at which token it did.
-  bool stoppedEarly = false;
-  Token stopToken;
-  std::string stopDisplay;
-
+/// What the handover gives: as DiagnosticParse, without the tree, which was walked piece by piece
+/// instead. On a failure the caller throws away what the listener built, as it does when the
+/// whole-script parse fails; on a refusal nothing more was walked.
+struct HandoverParse : ParseOutcome {
   /// How the script was shared out: stretches read by the generated parser, and their bytes.
   int64_t regions = 0;
   int64_t regionBytes = 0;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
+#include "pkg/metadata/grammar/fast_parser/outcome.h"
 #include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/tree/tree.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
@@ -32,18 +33,14 @@ inline bool IsStatementStart(int32_t type) {
   }
 }
 
-struct FastParse {
+/// The outcome of a whole-tree parse. Not ok when the parser gave up; the tree is then empty and
+/// the script has a syntax error. The stop is set when ok.
+struct FastParse : ParseOutcome {
   explicit FastParse(std::string_view source) : tree(source, {}) {}
 
-  /// False when the parser gave up; the tree is then empty and the script has a syntax error.
-  bool ok = false;
   /// The tree of `program`. It holds the tokens of the default channel only (node token fields
   /// index that array; Token::index keeps the position in the stream of all channels).
   Tree tree;
-  /// Whether `program` ended before the end of the input, and the token that ended its loop (the
-  /// end-of-input token when it read everything). Set when ok.
-  bool stoppedEarly = false;
-  Token stopToken;
 };
 
 /// How a statement-by-statement parse walks what it read. A script of at least `walkAheadFrom`
@@ -70,11 +67,9 @@ struct ResumePoint {
   int32_t reportedColumn = 0;
 };
 
-/// The outcome of a statement-by-statement parse: as FastParse, without the tree.
-struct FastStream {
-  bool ok = false;
-  bool stoppedEarly = false;
-  Token stopToken;
+/// The outcome of a statement-by-statement parse: as FastParse, without the tree. The walk
+/// failure is what the listener threw, whether or not the script parses to its end.
+struct FastStream : ParseOutcome {
   /// When ok: the last token `program` matched (the root's last token; the resume point's
   /// `before` when a resumed parse matched none).
   Token lastToken;
@@ -86,9 +81,6 @@ struct FastStream {
   bool errorAtStart = false;
   Token errorFirst;
   Token errorBefore;
-  /// What the listener threw, if it did; it was called no more after that, whether or not the
-  /// script parses to its end.
-  std::exception_ptr walkFailure;
 };
 
 class TeradataStatementListener;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
-#include "pkg/metadata/grammar/diagnostic/handover.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
+#include "pkg/metadata/grammar/diagnostic/read_script.h"
 #include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
 #include "pkg/metadata/grammar/tree/walk.h"
@@ -69,22 +69,13 @@ HandoverCheck CheckHandover(std::string_view source, WalkOptions options) {
 
   // The parse run's way.
   Recorder actual(options.leafNodes);
-  FastStream fast = FastParser(source).ParseStatements(&actual, options);
-  HandoverParse handed;
-  if (!fast.ok) {
-    check.handedOver = true;
-    if (RunWithLargeStack([&] { handed = ParseFromFirstError(source, fast, &actual, options); }) !=
-        0) {
-      check.difference = "cannot start the parse thread";
-      return check;
-    }
-    check.regions = handed.regions;
-  } else {
-    handed.stoppedEarly = fast.stoppedEarly;
-    handed.stopToken = fast.stopToken;
-    if (fast.stoppedEarly) {
-      handed.stopDisplay = TokenDisplay(fast.stopToken.text(source), fast.stopToken.type);
-    }
+  ScriptRead handed;
+  ReadScript(source, &actual, options, nullptr, handed);
+  check.handedOver = handed.handedOver;
+  check.regions = handed.regions;
+  if (handed.stackError != 0) {
+    check.difference = "cannot start the parse thread";
+    return check;
   }
 
   if (errorText(whole->refusal) != errorText(handed.refusal)) {
@@ -116,7 +107,7 @@ HandoverCheck CheckHandover(std::string_view source, WalkOptions options) {
     stopB = DumpToken(whole->stopToken, whole->stopToken.text(source)) + " " + whole->stopDisplay;
   }
   if (stopA != stopB) differs("stop: [" + stopA + "] against [" + stopB + "]");
-  if (fast.walkFailure || handed.walkFailure) differs("the recording listener failed");
+  if (handed.walkFailure) differs("the recording listener failed");
   return check;
 }
 

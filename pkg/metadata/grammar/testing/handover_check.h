@@ -1,5 +1,5 @@
 // The differential check of the handover (test support, used by handover_diff_test and the fuzz
-// target handover_fuzz): a script read the way the parse run reads it (the fast parser, and
+// target handover_fuzz): a script read as the parse run reads it (ReadScript: the fast parser, and
 // after its first error the handover) against the generated parser run over the whole script,
 // each walked by a listener that records every event with its node's rule, tokens and positions.
 #pragma once
