@@ -6,11 +6,11 @@ PREFIX  ?= /usr/local
 
 # Debian packages the build, the tests and the tools need (see README: Dependencies).
 DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-dev antlr4 \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+	googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-tidy \
 	python3 python3-jsonschema python3-sqlglot time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
+.PHONY: all deps lint pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
 
 all: build
 
@@ -120,6 +120,11 @@ bench: deps $(PGO_STEP)
 	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
 	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
+
+# `make lint`: clang-tidy with the checks of .clang-tidy over our own code (about 40 s); not part
+# of `make test`.
+lint: deps
+	scripts/lint $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(PGO_BUILD) build-bench

@@ -276,7 +276,7 @@ int Utf8SequenceLength(const char* p, const char* end) {
   if (b0 < 0x80) return 1;
   int need;
   uint8_t lo = 0x80, hi = 0xBF;  // the range of the second byte
-  if (b0 < 0xC2) {
+  if (b0 < 0xC2) {  // NOLINT(bugprone-branch-clone): one byte, as past 0xF4, for its own reason
     return 1;  // a continuation byte or an overlong two-byte lead
   } else if (b0 < 0xE0) {
     need = 1;
