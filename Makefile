@@ -1,28 +1,19 @@
-# vestrel: build, run and test. `make run` and `make test` do all the set-up on a fresh Debian 12.
+# vestrel: build, run and test. `make run`, `make test` and `make bench` each install what they
+# need (scripts/install-deps) on a fresh Debian 12 or 13.
 BUILD   ?= build
 FILE    ?= examples/customer.sql
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 
-# Debian packages the build, the tests and the tools need (see README: Dependencies).
-DEB_PACKAGES := g++ cmake ninja-build pkg-config libicu-dev libantlr4-runtime-dev antlr4 \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-tidy \
-	python3 python3-jsonschema python3-sqlglot time
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
-.PHONY: all deps lint pgo-profile build run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package
+.PHONY: all deps deps-run deps-test deps-bench lint pgo-profile build tool run test test-asan test-tsan \
+	test-fuzz fuzz fuzz-build bench clean install package dist
 
 all: build
 
-deps:
-	@missing=$$(for p in $(DEB_PACKAGES); do \
-	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
-	  done); \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+# The Debian packages of each command (see README: Dependencies); only missing ones are installed.
+deps-run deps-test deps-bench: deps-%:
+	@scripts/install-deps $* $(if $(PGO_STEP),pgo)
+deps: deps-test
 
 # `make build PGO=1` optimises the Release build with a profile of typical runs: a first build
 # counts what runs (PGO_BUILD), scripts/pgo-train runs it on training scripts (again only when
@@ -47,11 +38,22 @@ pgo-profile:
 	cmake --build $(PGO_BUILD) -j $(JOBS) --target vestrel
 	scripts/pgo-train $(PGO_BUILD) $(PGO_DIR)
 
+# `make build`: the Release build with the tests. `make tool` (what `make run` builds): the tool
+# and its man page only; a build folder configured without tests needs none of the test packages,
+# and one that `make build` configured keeps its tests.
+BUILD_TESTS = $(if $(shell grep -s '^VESTREL_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt),ON,OFF)
+configure = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
+	-DVESTREL_TESTS=$(1) >/dev/null
+
 build: $(PGO_STEP)
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) >/dev/null
+	$(call configure,ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps build
+tool: $(PGO_STEP)
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target vestrel vestrel_man
+
+run: deps-run tool
 	$(BUILD)/vestrel -file $(FILE)
 
 # `make test`: the Release tests, then the unit and end-to-end tests under AddressSanitizer and
@@ -82,7 +84,7 @@ GCC_SAN_CMAKE := $(SAN_CMAKE) -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
 # ANTLR tool, none of our code.
 SAN_SKIP := ^grammar_generated_current$$
 
-test: deps build
+test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 	@$(MAKE) --no-print-directory test-tsan
@@ -110,27 +112,34 @@ test-fuzz: fuzz-build
 
 # `make fuzz`: each target for FUZZ_SECONDS (default 600), growing its corpus in
 # $(FUZZ_BUILD)/corpus across runs.
-fuzz: deps fuzz-build
+fuzz: deps-test fuzz-build
 	tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) keep
 
 # `make bench`: every figure in one run (see bench/README.md), 7 to 10 minutes.
 # BENCH_BUILD (default build-bench) and BENCH_SIZES (MB, default 10 50 100 200) may be given.
-bench: deps $(PGO_STEP)
+bench: deps-bench $(PGO_STEP)
 	cmake -S . -B $(or $(BENCH_BUILD),build-bench) -G Ninja -DCMAKE_BUILD_TYPE=Release $(PGO_USE) \
 	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
 	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
 
-# `make lint`: clang-tidy with the checks of .clang-tidy over our own code (about 40 s); not part
-# of `make test`.
-lint: deps
+# `make lint`: clang-tidy with the checks of .clang-tidy over our own code (scripts/lint, about
+# 40 s; needs the clang-tidy package); not part of `make test`.
+lint: deps-test
 	scripts/lint $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(PGO_BUILD) build-bench
 
-install: build
+install: tool
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
+package: tool
 	cd $(BUILD) && cpack
+
+# `make dist`: build/dist/vestrel-VERSION-linux-ARCH.tar.gz and its .sha256: the statically linked
+# binary (it needs nothing installed), the man page and the references (cmake/dist.cmake). The
+# test static_empty_root of `make test` runs that binary in an empty root.
+dist: deps-run
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target dist

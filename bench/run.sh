@@ -5,7 +5,8 @@
 # ../shared/bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
 # workload, the lenient mode (-lenient) against the default on the clean 50 MB workload and on
 # mixed warehouse scripts of 10, 50 and 100 MB (bench/gen_mixed_ddl.py), and the peer a user
-# would otherwise pick (sqlglot) on the peer-compatible variant.
+# would otherwise pick (sqlglot) on the peer-compatible variant, and the statically linked
+# release binary against the dynamically linked one.
 # Ends with a summary of the ratios, computed from the medians measured above.
 #
 # usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 100 200)
@@ -92,6 +93,17 @@ measure vestrel-nowarmer-50 3 "vestrel -file (50 MB), VESTREL_HEAP_WARMER=0" "$b
   env VESTREL_HEAP_WARMER=0 "$build/vestrel" -file "$w"
 measure vestrel-onethread-50 3 "vestrel -file (50 MB), VESTREL_THREADS=1" "$bytes" \
   env VESTREL_THREADS=1 "$build/vestrel" -file "$w"
+
+echo
+echo "== release binary: the statically linked vestrel of make dist ($build/static/vestrel)"
+echo "   against this build's, on the 50 MB workload, one after the other"
+if [[ -x $build/static/vestrel ]]; then
+  measure dynamic-50 3 "vestrel -file (50 MB), dynamically linked" "$bytes" "$build/vestrel" -file "$w"
+  measure static-50 3 "vestrel -file (50 MB), statically linked" "$bytes" \
+    "$build/static/vestrel" -file "$w"
+else
+  echo "(no $build/static/vestrel: ICU's static libraries are missing)"
+fi
 
 echo
 echo "== lenient mode: -lenient against the default on the clean 50 MB workload (same stretch),"
@@ -240,6 +252,12 @@ row "heap warmer off / default, wall time" \
   "$(ratio "${wall[vestrel-nowarmer-50]:-}" "${wall[vestrel-default-50]:-}")"
 row "one thread / default, wall time" \
   "$(ratio "${wall[vestrel-onethread-50]:-}" "${wall[vestrel-default-50]:-}")"
+if [[ -x $build/static/vestrel ]]; then
+  row "static / dynamic binary, wall time" "$(ratio "${wall[static-50]:-}" "${wall[dynamic-50]:-}")"
+  row "static / dynamic binary, peak RSS" "$(ratio "${rss[static-50]:-}" "${rss[dynamic-50]:-}")"
+  row "static binary, MB (stripped, as shipped)" \
+    "$(awk -v b="$(stat -c %s "$build/static/vestrel")" 'BEGIN {printf "%.1f", b / 1e6}')"
+fi
 echo "scripts with syntax errors:"
 row "50 MB, 1 error / clean, wall time" "$(ratio "${wall[vestrel-err1-50]:-}" "${wall[vestrel-clean-50]:-}")" "[<= 2]"
 row "50 MB, 1 error / clean, peak RSS" "$(ratio "${rss[vestrel-err1-50]:-}" "${rss[vestrel-clean-50]:-}")" "[<= 2]"

@@ -7,6 +7,11 @@ set(VESTREL_WARNINGS -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wcast-al
 # vestrel_library(NAME SOURCES... [DEPS targets...])
 function(vestrel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_DEPS MATCHES "ICU::")
+    # ICU's own targets name the shared libraries, which the static binary cannot link.
+    message(FATAL_ERROR "${name}: link ICU as vestrel::icu_uc or vestrel::icu_i18n "
+                        "(cmake/static.cmake), not as ${ARG_DEPS}")
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VESTREL_WARNINGS})

@@ -2,6 +2,12 @@
 // summary of what was skipped on standard error, the exit statuses, and errors that stay errors.
 #include <gtest/gtest.h>
 
+// g++ 12 warns wrongly (-Wrestrict) on the string operations it inlines into the summaries
+// below, depending on what else the file holds (a known false positive of that release).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -43,21 +49,21 @@ std::string unquoted(std::string value) {
 // One table as "db.name pi=a,b upi part=..." and one line per column:
 // "  name type base scale precision [mandatory]".
 std::string tableSummary(const std::string& table) {
-  std::string s =
-      unquoted(JsonMember(table, "database")) + "." + unquoted(JsonMember(table, "name")) + " pi=";
+  std::string s = unquoted(JsonMember(table, "database"));
+  s.append(".").append(unquoted(JsonMember(table, "name"))).append(" pi=");
   std::string sep;
   for (const auto& [i, column] : JsonItems(JsonMember(table, "pi_columns"))) {
-    s += sep + unquoted(column);
+    s.append(sep).append(unquoted(column));
     sep = ",";
   }
   if (JsonMember(table, "pi_is_upi") == "true") s += " upi";
   const std::string partitions = unquoted(JsonMember(table, "pi_partitions"));
   if (!partitions.empty()) s += " part=" + partitions;
   for (const auto& [i, column] : JsonItems(JsonMember(table, "columns"))) {
-    s += "\n  " + unquoted(JsonMember(column, "name")) + " " +
-         unquoted(JsonMember(column, "data_type")) + " " +
-         unquoted(JsonMember(column, "data_type_base")) + " " + JsonMember(column, "scale") + " " +
-         JsonMember(column, "precission");
+    s.append("\n  ").append(unquoted(JsonMember(column, "name"))).append(" ");
+    s.append(unquoted(JsonMember(column, "data_type"))).append(" ");
+    s.append(unquoted(JsonMember(column, "data_type_base"))).append(" ");
+    s.append(JsonMember(column, "scale")).append(" ").append(JsonMember(column, "precission"));
     if (JsonMember(column, "mandatory") == "true") s += " mandatory";
   }
   return s;
@@ -265,6 +271,50 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
                                 "; the table is left out\n")
         << script;
   }
+}
+
+// Inside brackets that do not close, a COMMENT ON, DATABASE or DROP line ends the statement too:
+// the comment still reaches its table, the default database still changes.
+TEST(LenientE2E, BrokenStatementKeepsTheStatementsAfterIt) {
+  const RunResult r = runLenient(
+      "CREATE TABLE d.a (x INT);\n"                   // 1
+      "CREATE TABLE d.b ( (y INT)\n"                  // 2
+      "COMMENT ON TABLE d.a IS 'kept';\n"             // 3
+      "DROP TABLE d.c;\n"                             // 4
+      "DATABASE e;\n"                                 // 5
+      "CREATE TABLE f (z INT);\n");                   // 6
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\ne.f pi=\n  z INT INT 0 0");
+  EXPECT_EQ(JsonAt(r.out, "0/comment"), "\"kept\"");
+  EXPECT_EQ(lines(r.err),
+            "file=t.sql: skipped 1 DROP statement (first at line 4)\n"
+            "file=t.sql: CREATE TABLE d.b at line 2 not read: line 2:19: unexpected '('; the "
+            "table is left out\n");
+}
+
+// A script that the default reading takes whole reads the same either way, even where its
+// comment or string would pass for a stray opener: a comment that holds a table and another
+// opener, a string that holds a line beginning a table.
+TEST(LenientE2E, NoStrayOpenerInAScriptReadWhole) {
+  const std::string script =
+      "CREATE TABLE d.a (x INT);\n"
+      "/* replaced:\nCREATE TABLE d.old (x INT);\n/* was here */\n"
+      "CREATE TABLE d.b (y INT);\n"
+      "COMMENT ON TABLE d.b IS 'made by\nCREATE TABLE scripts';\n";
+  const RunResult strict = runLenient(script, "-lenient=false");
+  const RunResult lenient = runLenient(script);
+  EXPECT_EQ(strict.status, 0);
+  EXPECT_EQ(lenient.status, 0);
+  EXPECT_EQ(lenient.out, strict.out);
+  EXPECT_EQ(summary(lenient.out), "d.a pi=\n  x INT INT 0 0\nd.b pi=\n  y INT INT 0 0");
+  EXPECT_EQ(lenient.err, "");
+  // The same comment in a script that has a problem elsewhere is taken for stray.
+  std::string withProblem = script;
+  withProblem.append("CREATE TABLE d.c (z INT) FROBNICATE;\n");
+  const RunResult broken = runLenient(withProblem);
+  EXPECT_EQ(broken.status, 3);
+  EXPECT_EQ(summary(broken.out), "d.a pi=\n  x INT INT 0 0\nd.old pi=\n  x INT INT 0 0\nd.b pi=\n"
+                                 "  y INT INT 0 0");
 }
 
 // Whatever is passed over, a table inside it is named: a procedure that creates one, a statement

@@ -6,6 +6,7 @@
 // statement swallow the tables after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <set>

@@ -226,7 +226,8 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     // each token.
     grammar::WalkOptions options;
     options.leafNodes = false;
-    grammar::ReadScript(ddl, &listener, options, lenient ? &*lenient : nullptr, read);
+    grammar::ReadScript(ddl, &listener, options, lenient ? &*lenient : nullptr, read,
+                        [&] { listener.Reset(); });
     if (read.stackError != 0) {
       listener.Reset();
       return ombrix::Errorf(kNoWorker, std::strerror(read.stackError));

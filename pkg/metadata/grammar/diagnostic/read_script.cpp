@@ -10,8 +10,18 @@
 namespace grammar {
 
 void ReadScript(std::string_view source, TeradataStatementListener* listener,
-                const WalkOptions& options, LenientReport* lenient, ScriptRead& read) {
+                const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
+                const std::function<void()>& restartWalk) {
   FastStream fast = FastParser(source).ParseStatements(listener, options, lenient);
+  // A script that the default reading takes whole gives the same bytes read leniently: where the
+  // lenient reading took a quote or comment opener for stray, it reads such a script again,
+  // taking each as the grammar does.
+  if (lenient != nullptr && lenient->strayOpenersTaken > 0 && ReadWholeByDefault(source)) {
+    if (restartWalk) restartWalk();
+    *lenient = LenientReport{};
+    lenient->strayOpeners = false;
+    fast = FastParser(source).ParseStatements(listener, options, lenient);
+  }
   read.fastDone = true;
   read.ok = fast.ok;
   if (fast.ok) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
@@ -31,9 +32,13 @@ struct ScriptRead : ParseOutcome {
 };
 
 /// Reads `source` (UTF-8, which must outlive `read`) with `listener` (or without one), into
-/// `read`. With `lenient`, the fast parser reads leniently and counts there what it passed over.
-/// Running out of memory throws std::bad_alloc; a listener's exception is kept in walkFailure.
+/// `read`. With `lenient`, the fast parser reads leniently and counts there what it passed over;
+/// a script the default reading takes whole is then read again without stray openers (see
+/// LenientReport::strayOpeners) where the first reading took any, after `restartWalk` has made
+/// the listener forget the first walk. Running out of memory throws std::bad_alloc; a listener's
+/// exception is kept in walkFailure.
 void ReadScript(std::string_view source, TeradataStatementListener* listener,
-                const WalkOptions& options, LenientReport* lenient, ScriptRead& read);
+                const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
+                const std::function<void()>& restartWalk = {});
 
 }  // namespace grammar

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/fast_parser/parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 
@@ -17,15 +18,35 @@ bool wordIs(const Token& token, std::string_view source, std::string_view upper)
 
 }  // namespace
 
-int64_t CountTableStatements(std::string_view script) {
+bool ReadWholeByDefault(std::string_view script) {
+  const FastParse parse = FastParser(script).Parse();
+  return parse.ok && !parse.stoppedEarly;
+}
+
+namespace {
+
+std::vector<Token> lenientTokens(std::string_view script, bool strayOpeners, int64_t* strays) {
   Lexer lexer(script);
   lexer.SetLenient(true);
+  lexer.SetStrayOpeners(strayOpeners);
   std::vector<Token> tokens;
   for (;;) {
     tokens.emplace_back();
     lexer.NextDefault(tokens.back());
     if (tokens.back().type == kEOF) break;
   }
+  if (strays != nullptr) *strays = lexer.strayOpenerCount();
+  return tokens;
+}
+
+}  // namespace
+
+int64_t CountTableStatements(std::string_view script) {
+  // As the lenient reading cuts it: with stray openers, unless the default reading takes the
+  // script whole.
+  int64_t strays = 0;
+  std::vector<Token> tokens = lenientTokens(script, true, &strays);
+  if (strays > 0 && ReadWholeByDefault(script)) tokens = lenientTokens(script, false, nullptr);
   auto type = [&](size_t i) { return i < tokens.size() ? tokens[i].type : kEOF; };
   int64_t count = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {

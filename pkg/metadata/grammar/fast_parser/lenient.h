@@ -50,6 +50,12 @@ struct LenientReport {
     int32_t firstLine = 0;
   };
 
+  /// Set by the caller: whether stray quotes and comment openers are taken as such
+  /// (Lexer::SetStrayOpeners). A script the default reading takes whole is read without.
+  bool strayOpeners = true;
+  /// How many quotes and comment openers the reading took as stray.
+  int64_t strayOpenersTaken = 0;
+
   std::vector<Skipped> skipped;  // in the order each kind was first met
   std::vector<Unread> unreadTables;
   std::vector<Inside> tablesInside;
@@ -73,5 +79,10 @@ struct LenientReport {
 /// modifiers, TABLE), as the lenient reading cuts it into tokens: what a lenient read must
 /// account for, each as a record, a table left out or one without a column list.
 int64_t CountTableStatements(std::string_view script);
+
+/// Whether the default reading takes `script` whole: the grammar reads it to its end, without
+/// a syntax error and without stopping early. Such a script is read leniently without stray
+/// openers, so that both readings give the same bytes.
+bool ReadWholeByDefault(std::string_view script);
 
 }  // namespace grammar

@@ -91,6 +91,7 @@ bool Parser::lenientProgram() {
     lenientOther();
   }
   leaveRoot();
+  lenient_->strayOpenersTaken = lexer_.strayOpenerCount();
   return true;
 }
 
@@ -325,21 +326,34 @@ bool Parser::tableAhead() {
   return la(k) == KW_TABLE;
 }
 
-// Whether the line at the current token begins an object that no statement holds inside its
-// brackets or its blocks: CREATE or REPLACE of a table (`tables`: a procedure's body may create
-// one), view, macro, procedure, function, trigger, index, type, database or user; or a BTEQ
-// command.
-bool Parser::newObjectAhead(bool tables) {
+// Whether the line at the current token begins a statement that none holds inside its
+// brackets (`inBrackets`) or its blocks: CREATE or REPLACE of a table (not inside blocks: a
+// procedure's body may create one), view, macro, procedure, function, trigger, index, type,
+// database or user; or a BTEQ command. Inside brackets also COMMENT ON, DATABASE name ';',
+// COLLECT STATISTICS and DROP of an object, which a procedure's body may hold.
+bool Parser::newObjectAhead(bool inBrackets) {
+  static constexpr std::string_view kObjects[] = {"VIEW",     "MACRO", "PROCEDURE", "FUNCTION",
+                                                  "TRIGGER",  "INDEX", "TYPE",      "DATABASE",
+                                                  "USER",     "ROLE",  "PROFILE",   "TABLE"};
   const int32_t t = la1();
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
-  if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return tables;
+  if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets;
+  if (inBrackets) {
+    if (t == KW_COMMENT && la(2) == KW_ON) return true;
+    if (t == KW_DATABASE && isWord(la(2)) && la(3) == SEMICOLON) return true;
+    if (t == KW_COLLECT && (wordAt(2, "STATISTICS") || wordAt(2, "STATS") || wordAt(2, "STAT"))) {
+      return true;
+    }
+    if (wordAt(1, "DROP")) {
+      return la(2) == KW_TABLE || la(2) == KW_INDEX || la(2) == KW_DATABASE ||
+             (isWord(la(2)) && isOneOf(tokenAhead(2).text(tree_.source()), kObjects));
+    }
+  }
   if (t != KW_CREATE && !wordAt(1, "REPLACE")) return false;
   int32_t k = 2;
   if (la(k) == KW_OR && wordAt(k + 1, "REPLACE")) k += 2;
   if (wordAt(k, "RECURSIVE") || wordAt(k, "JOIN") || wordAt(k, "HASH") || la(k) == KW_UNIQUE) ++k;
-  static constexpr std::string_view kObjects[] = {"VIEW",    "MACRO", "PROCEDURE", "FUNCTION",
-                                                  "TRIGGER", "INDEX", "TYPE",      "DATABASE",
-                                                  "USER",    "ROLE",  "PROFILE"};
+  if (la(k) == KW_TABLE) return false;  // REPLACE TABLE is no statement; CREATE TABLE above
   return la(k) == KW_INDEX || la(k) == KW_DATABASE ||
          (isWord(la(k)) && isOneOf(tokenAhead(k).text(tree_.source()), kObjects));
 }

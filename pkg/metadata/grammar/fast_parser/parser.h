@@ -78,6 +78,7 @@ class Parser {
       lexFailed_ = true;
     });
     lexer_.SetLenient(lenient_ != nullptr);
+    if (lenient_ != nullptr) lexer_.SetStrayOpeners(lenient_->strayOpeners);
     ensure(pos_);
   }
 
@@ -261,7 +262,7 @@ class Parser {
   void skipStatement(const Kind& kind);
   bool tableAhead();
   void noteTableInside(const std::string& statement, int32_t line);
-  bool newObjectAhead(bool tables);
+  bool newObjectAhead(bool inBrackets);
   std::string firstWords();
   void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();

@@ -682,7 +682,8 @@ bool Lexer::lexSlow(Token& tok) {
         if (close != nullptr) {
           // Read leniently, a stray opener opens no comment: its '/' is a sign of its own, and
           // what follows is read as it stands.
-          if (lenient_ && strayCommentOpener(p + 2, close)) {
+          if (lenient_ && strayOpeners_ && strayCommentOpener(p + 2, close)) {
+            ++strayCount_;
             return finish(tok, SIGN, kDefaultChannel, p + 1);
           }
           return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, close + 2);
@@ -746,7 +747,8 @@ bool Lexer::lexString(Token& tok) {
   if (accepted != nullptr) {
     // Read leniently, a string does not run over a line that begins a table: its quote was
     // stray and opens no string, and what follows is read as it stands.
-    if (lenient_ && createTableLine(p_ + 1, accepted) != nullptr) {
+    if (lenient_ && strayOpeners_ && createTableLine(p_ + 1, accepted) != nullptr) {
+      ++strayCount_;
       return finish(tok, kLenientOther, kDefaultChannel, p_ + 1);
     }
     return finishSpan(tok, LEX_STRING, kDefaultChannel, accepted);

@@ -42,6 +42,11 @@ class Lexer {
   /// takes the next line too when the dashes end theirs) or with the text. Otherwise text that
   /// the strict reading lexes without an error gives the same tokens either way.
   void SetLenient(bool lenient) { lenient_ = lenient; }
+  /// Read leniently, whether a quote whose string would run over a line that begins a table,
+  /// and a comment opener that would hide a table up to another comment's close, are taken as
+  /// stray (they then stand for themselves); on unless turned off. How many were is counted.
+  void SetStrayOpeners(bool stray) { strayOpeners_ = stray; }
+  int64_t strayOpenerCount() const { return strayCount_; }
 
   /// The next token of either channel; after the last one the end-of-input token, forever.
   /// Recognition errors met on the way are reported before this returns.
@@ -105,6 +110,8 @@ class Lexer {
   std::string* errors_ = nullptr;
   LexerErrorHandler handler_;
   bool lenient_ = false;
+  bool strayOpeners_ = true;
+  int64_t strayCount_ = 0;
 };
 
 /// Every token of `text` up to and including the end-of-input token, in one go; errors are
