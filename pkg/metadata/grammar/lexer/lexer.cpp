@@ -1,5 +1,6 @@
 #include "pkg/metadata/grammar/lexer/lexer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -116,8 +117,15 @@ inline bool isLenientNameChar(char c) {
 
 // The keywords' texts in type order come from the grammar (vocabulary/keywords.h, generated).
 
-constexpr size_t kMinKeywordLength = 2;
-constexpr size_t kMaxKeywordLength = 25;
+constexpr size_t keywordLength(bool longest) {
+  size_t n = kKeywords[0].size();
+  for (std::string_view k : kKeywords) n = longest ? std::max(n, k.size()) : std::min(n, k.size());
+  return n;
+}
+constexpr size_t kMinKeywordLength = keywordLength(false);
+constexpr size_t kMaxKeywordLength = keywordLength(true);
+// The hash reads two bytes at either end; the comparison holds up to 32 bytes (KeywordWords).
+static_assert(kMinKeywordLength >= 2 && kMaxKeywordLength <= 32);
 
 constexpr std::array<uint8_t, 256> makeUpper() {
   std::array<uint8_t, 256> t{};
