@@ -136,8 +136,13 @@ widened_table_options
     : (',' (table_option | lenient_any_option))+
     ;
 
+// USING before a bracket takes the bracketed group with it; elsewhere it is a word like others.
 lenient_any_option
-    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';' | KW_CREATE))*
+    : (KW_USING+ lenient_group | KW_USING+ lenient_option_word | lenient_option_word)*
+    ;
+
+lenient_option_word
+    : ~(',' | '(' | KW_AS | ';' | KW_CREATE | KW_USING)
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand

@@ -353,6 +353,12 @@ const char* const kWidenedCases[] = {
     "CREATE TABLE {{ db }}.t_${env}_x (a# INTEGER, b$ VARCHAR(10));",
     "CREATE TABLE db.date (title INTEGER, user INTEGER);",
     "CREATE MULTISET TABLE key.check (constraint_x INTEGER, amp INTEGER) PRIMARY INDEX (amp);",
+    "CREATE TABLE [DQ_DB].t ([col x] INTEGER, ИМЯ VARCHAR(10), Straße INT);",
+    // USING in options: with a bracket, a foreign table's location (no column list after it);
+    // without one, a word of the option.
+    "CREATE TABLE t, MAP = TD_MAP1 COLOCATE USING x (a INTEGER);",
+    "CREATE SET TABLE t, NO AFTER JOURNAL USING (a INTEGER);",
+    "CREATE FOREIGN TABLE t, EXTERNAL SECURITY a USING (LOCATION('/x')) (a INTEGER);",
     // head
     "CREATE VOLATILE MULTISET TABLE t (a INTEGER) ON COMMIT PRESERVE ROWS;",
     "CREATE MULTISET GLOBAL TEMPORARY TABLE t (a INTEGER) ON COMMIT DELETE ROWS;",
@@ -559,9 +565,13 @@ TEST(LenientGrammarDiff, Mutations) {
   int failures = 0;
   for (size_t b = 0; b < bases.size() && failures < kMaxFailures; ++b) {
     for (int m = 0; m < kMutationsPerBase && failures < kMaxFailures; ++m) {
-      const std::string statement = MutateApart(bases[b], lenientTokens(bases[b]), insertions(), rng);
+      // Edits that keep tokens apart, and the token-level edits of the other differential tests.
+      const std::vector<Token> tokens = lenientTokens(bases[b]);
+      const std::string statement = MutateApart(bases[b], tokens, insertions(), rng);
       const std::string label = "mutation " + std::to_string(m) + " of base " + std::to_string(b);
       if (!check(statement, label, tally)) ++failures;
+      const std::string mutant = Mutate(bases[b], tokens, insertions(), rng);
+      if (!check(mutant, "token " + label, tally)) ++failures;
     }
   }
   const int mutants = tally.readByBoth + tally.refusedByBoth + tally.splitByLine;

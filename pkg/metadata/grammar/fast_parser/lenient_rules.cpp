@@ -92,11 +92,23 @@ bool Parser::lenientTableOptions() {
     rewind(option);
     while (la1() != COMMA && la1() != LPAREN && la1() != KW_AS) {
       if (la1() == SEMICOLON || la1() == kEOF || la1() == KW_CREATE) return fail();
-      const bool usingClause = la1() == KW_USING && la(2) == LPAREN;
+      if (la1() != KW_USING) {
+        eat();
+        continue;
+      }
+      // USING takes a bracketed group with it (a foreign table's location: without a column
+      // list, the statement ends after it), or the word after it.
+      while (la1() == KW_USING) eat();
+      if (la1() == LPAREN) {
+        if (!eatGroup()) return false;
+        if (la1() == SEMICOLON || la1() == kEOF) return close();
+        continue;
+      }
+      if (la1() == COMMA || la1() == KW_AS || la1() == SEMICOLON || la1() == kEOF ||
+          la1() == KW_CREATE) {
+        return fail();
+      }
       eat();
-      // USING (...) of a foreign table; without a column list, the statement ends after it.
-      if (usingClause && !eatGroup()) return false;
-      if (usingClause && (la1() == SEMICOLON || la1() == kEOF)) return close();
     }
   }
   return close();
@@ -607,8 +619,8 @@ bool Parser::lenientIndex() {
   if (index() && !holdsAnotherStatement(m.pos - 1)) {
     const int32_t t = la1();
     if (t == COMMA || t == SEMICOLON || t == kEOF || t == KW_UNIQUE || t == KW_PRIMARY ||
-        t == KW_INDEX || t == KW_NO || t == KW_ON || IsStatementStart(t) ||
-        startsStatementOnNewLine(false)) {
+        t == KW_INDEX || (t == KW_NO && la(2) == KW_PRIMARY) || (t == KW_ON && la(2) == KW_COMMIT) ||
+        IsStatementStart(t) || startsStatementOnNewLine(false)) {
       return true;
     }
   }
