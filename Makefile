@@ -5,8 +5,8 @@ FILE    ?= examples/customer.sql
 JOBS    ?= $(shell nproc)
 PREFIX  ?= /usr/local
 
-.PHONY: all deps deps-run deps-test deps-bench deps-windows deps-windows-test pgo-profile build tool \
-	run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package dist \
+.PHONY: all deps deps-run deps-test deps-bench deps-windows deps-windows-test lint pgo-profile build \
+	tool run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package dist \
 	windows test-windows
 
 all: build
@@ -127,6 +127,11 @@ bench: deps-bench $(PGO_STEP)
 	  -DVESTREL_BENCH=ON -DVESTREL_TESTS=OFF
 	cmake --build $(or $(BENCH_BUILD),build-bench) -j $(JOBS)
 	bench/run.sh $(or $(BENCH_BUILD),build-bench) $(BENCH_SIZES)
+
+# `make lint`: clang-tidy with the checks of .clang-tidy over our own code (scripts/lint, about
+# 40 s; needs the clang-tidy package); not part of `make test`.
+lint: deps-test
+	scripts/lint $(BUILD)
 
 # `make windows`: build-windows/vestrel.exe, one self-contained 64-bit Windows program, cross-built
 # with MinGW-w64. ICU and the ANTLR runtime for it come from Debian's source packages, built once

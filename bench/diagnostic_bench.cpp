@@ -22,8 +22,8 @@
 #include <system_error>
 
 #include "pkg/machine/memory.h"
-#include "pkg/metadata/grammar/diagnostic.h"
-#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/grammar/diagnostic/diagnostic.h"
+#include "pkg/metadata/grammar/tree/walk.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"

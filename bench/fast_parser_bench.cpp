@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "bench/workload.h"
 
 namespace {

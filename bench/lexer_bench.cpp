@@ -8,7 +8,7 @@
 
 #include "TeradataStatementLexer.h"
 #include "antlr4-runtime.h"
-#include "pkg/metadata/grammar/lexer.h"
+#include "pkg/metadata/grammar/lexer/lexer.h"
 #include "bench/workload.h"
 
 namespace {

@@ -39,7 +39,7 @@ Error parseScript(Error box, const std::string& captured) {
 }
 
 int parseFileLine = 0;
-Error parseFile(Error box, const std::string& name) {
+Error parseFile(const Error& box, const std::string& name) {
   parseFileLine = __LINE__ + 1;
   return ombrix::Annotate(box, "file=%s", name);
 }

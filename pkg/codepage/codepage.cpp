@@ -451,8 +451,8 @@ ombrix::Error decodeWithIcu(UConverter* from, std::string_view in, std::string& 
     char* target = buf;
     status = U_ZERO_ERROR;
     ucnv_convertEx(utf8.get(), from, &target, buf + sizeof buf, &source, in.data() + in.size(),
-                   pivot, &pivotSource, &pivotTarget, pivot + std::size(pivot), reset, true,
-                   &status);
+                   pivot, &pivotSource, &pivotTarget, pivot + std::size(pivot),
+                   static_cast<UBool>(reset), static_cast<UBool>(true), &status);
     reset = false;
     out.append(buf, static_cast<size_t>(target - buf));
   } while (status == U_BUFFER_OVERFLOW_ERROR);

@@ -110,7 +110,7 @@ inline uint64_t byteMask(const char* p, char c) {
   const __m128i needle = _mm_set1_epi8(c);
   uint64_t mask = 0;
   for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + ptrdiff_t{16} * k));
     mask |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, needle)))}
             << (16 * k);
   }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "pkg/metadata/grammar/lenient.h"
+#include "pkg/metadata/grammar/fast_parser/lenient.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "pkg/fsutils/fsutils.h"
-#include "pkg/metadata/grammar/fast_parser.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "pkg/metadata/grammar/diagnostic.h"
+#include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
 

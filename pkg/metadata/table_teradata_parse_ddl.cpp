@@ -10,11 +10,10 @@
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/machine/threads.h"
-#include "pkg/metadata/grammar/diagnostic.h"
-#include "pkg/metadata/grammar/fast_parser.h"
-#include "pkg/metadata/grammar/handover.h"
-#include "pkg/metadata/grammar/lexer.h"
-#include "pkg/metadata/grammar/walk.h"
+#include "pkg/metadata/grammar/diagnostic/read_script.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
+#include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/tree/walk.h"
 #include "pkg/metadata/tera_listener.h"
 #include "pkg/platform/process.h"
 
@@ -214,85 +213,51 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
   // The fast parser and the walks are iterative and run here; only the diagnostic parse
   // recurses per nested bracket and runs with a stack of its own, sized for the deepest nesting
   // it accepts. Running out of memory is no failure of the script: it ends the run.
-  std::optional<grammar::DiagnosticParse> parsed;
-  std::optional<grammar::HandoverParse> handed;
-  grammar::FastStream fast;
+  grammar::ScriptRead read;
   std::optional<grammar::LenientReport> lenient;
   if (parseOptions.lenient) {
     lenient.emplace();
     listener.SetLenient(true);
   }
-  bool fastEnded = false;
   try {
     // The fast parser reads every script without syntax errors, walking each statement as soon
-    // as it is read. At its first problem it stops, after walking the statements before it.
-    // The table builder reads texts and tokens only, never a rule's children: its tree needs no
-    // node for each token.
+    // as it is read; at its first problem the handover reads on (see read_script.h). The table
+    // builder reads texts and tokens only, never a rule's children: its tree needs no node for
+    // each token.
     grammar::WalkOptions options;
     options.leafNodes = false;
-    fast =
-        grammar::FastParser(ddl).ParseStatements(&listener, options, lenient ? &*lenient : nullptr);
-    // A script that the default reading takes whole gives the same bytes read leniently: where
-    // the lenient reading took a quote or comment opener for stray, it reads such a script
-    // again, taking each as the grammar does.
-    if (lenient && lenient->strayOpenersTaken > 0 && grammar::ReadWholeByDefault(ddl)) {
+    grammar::ReadScript(ddl, &listener, options, lenient ? &*lenient : nullptr, read,
+                        [&] { listener.Reset(); });
+    if (read.stackError != 0) {
       listener.Reset();
-      lenient.emplace();
-      lenient->strayOpeners = false;
-      fast = grammar::FastParser(ddl).ParseStatements(&listener, options, &*lenient);
+      return ombrix::Errorf(kNoWorker, platform::ErrorText(read.stackError));
     }
-    fastEnded = true;
-    if (fast.ok) {
-      // The listener failed in a script that parses: reported as any failed walk (below).
-      if (fast.walkFailure) std::rethrow_exception(fast.walkFailure);
-    } else {
-      // The generated parser reads from the statement that holds the error, the fast parser
-      // again from where the generated one is back at a statement boundary (see handover.h):
-      // the walk so far stands, and the messages, the walk and the stop are the whole-script
-      // parse's.
-      const int rc = grammar::RunWithLargeStack([&] {
-        machine::FailAllocationAt("diagnostic");
-        handed.emplace(grammar::ParseFromFirstError(ddl, fast, &listener, options));
-      });
-      if (rc != 0) {
-        listener.Reset();
-        return ombrix::Errorf(kNoWorker, platform::ErrorText(rc));
-      }
-      parsed.emplace(ddl);
-      parsed->messages = std::move(handed->messages);
-      parsed->stoppedEarly = handed->stoppedEarly;
-      parsed->stopToken = handed->stopToken;
-      parsed->stopDisplay = std::move(handed->stopDisplay);
-      if (handed->failure) {
-        listener.Reset();
-        listener.addError(ombrix::Annotate(handed->failure, kAntlrPanic));
-      } else if (handed->refusal) {
-        listener.Reset();
-        listener.addError(handed->refusal);
-      } else if (handed->walkFailure) {
-        std::rethrow_exception(handed->walkFailure);
-      }
+    if (read.failure) {
+      listener.Reset();
+      listener.addError(ombrix::Annotate(read.failure, kAntlrPanic));
+    } else if (read.refusal) {
+      listener.Reset();
+      listener.addError(read.refusal);
+    } else if (read.walkFailure) {
+      // The listener failed: reported as any failed walk (below).
+      std::rethrow_exception(read.walkFailure);
     }
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
-    if (!fastEnded) listener.Reset();  // the fast parser failed: its walk does not count
+    if (!read.fastDone) listener.Reset();  // the fast parser failed: its walk does not count
     listener.addError(ombrix::Annotate(ombrix::FromException(), kAntlrPanic));
   }
 
   if (lenient) reportLenient(*lenient, filename, listener, report);
-  if (parsed && !parsed->messages.empty()) {
+  if (!read.messages.empty()) {
     listener.addError(
-        ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, parsed->messages));
+        ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, read.messages));
   }
   // The grammar lets a script end at any statement boundary; say so when text was left unread.
-  if (parsed && parsed->stoppedEarly) {
-    debug::Log(ombrix::Sprintf(kParsingStopped, filename, parsed->stopToken.line,
-                               parsed->stopToken.column, parsed->stopDisplay));
-  } else if (fast.stoppedEarly) {
-    const grammar::Token& stop = fast.stopToken;
-    debug::Log(ombrix::Sprintf(kParsingStopped, filename, stop.line, stop.column,
-                               grammar::TokenDisplay(stop.text(ddl), stop.type)));
+  if (read.stoppedEarly) {
+    debug::Log(ombrix::Sprintf(kParsingStopped, filename, read.stopToken.line,
+                               read.stopToken.column, read.stopDisplay));
   }
   const WalkResult walked = listener.Result();
   copyOriginalDDL(walked, filename);

@@ -14,9 +14,9 @@ namespace {
 using testsupport::kUntouchedColumnTail;
 using testsupport::kUntouchedTableExt;
 
-std::unique_ptr<Column> column(std::string name) {
+std::unique_ptr<Column> column(const std::string& name) {
   auto c = std::make_unique<Column>();
-  c->Name = std::move(name);
+  c->Name = name;
   return c;
 }
 

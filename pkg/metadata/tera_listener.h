@@ -12,8 +12,8 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/flatindex/flat_index.h"
-#include "pkg/metadata/grammar/listener.h"
-#include "pkg/metadata/grammar/listener_of.h"
+#include "pkg/metadata/grammar/tree/listener.h"
+#include "pkg/metadata/grammar/tree/listener_of.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/text.h"

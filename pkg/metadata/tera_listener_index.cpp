@@ -80,7 +80,7 @@ void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
     if (i > 0) partitions.push_back(' ');
     partitions.append(parserPartitions[i]);
   }
-  parsedTable->PIPartitions = std::move(partitions);
+  parsedTable->PIPartitions = partitions;
 }
 
 }  // namespace metadata

@@ -53,7 +53,8 @@ Text Text::Part(size_t pos, size_t size) const {
   return t;
 }
 
-Text& Text::operator=(const Text& other) noexcept {
+// Holding `other` before releasing this makes self-assignment safe.
+Text& Text::operator=(const Text& other) noexcept {  // NOLINT(bugprone-unhandled-self-assignment)
   hold(other.b_);
   release(b_);
   b_ = other.b_;

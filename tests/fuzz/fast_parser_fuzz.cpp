@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "pkg/metadata/grammar/diagnostic.h"
-#include "pkg/metadata/grammar/fast_parser.h"
-#include "pkg/metadata/grammar/tree_dump.h"
+#include "pkg/metadata/grammar/diagnostic/diagnostic.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
+#include "pkg/metadata/grammar/testing/tree_dump.h"
 
 namespace {
 

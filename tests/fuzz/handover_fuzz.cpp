@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "pkg/metadata/grammar/handover_check.h"
+#include "pkg/metadata/grammar/testing/handover_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string source(reinterpret_cast<const char*>(data), size);

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pkg/metadata/grammar/lexer.h"
-#include "pkg/metadata/grammar/reference_lexer.h"
+#include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/testing/reference_lexer.h"
 
 namespace {
 

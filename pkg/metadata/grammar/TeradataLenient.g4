@@ -2,7 +2,7 @@
 // statement. It imports TeradataStatement.g4, which stays the language of the default reading,
 // and overrides create_statement and comment_statement: each keeps the rule's own alternatives
 // first and adds the widened forms after them, so that a statement the strict grammar reads gets
-// the strict tree. The hand-written lenient reading (fast_parser_lenient.inc) is tested equal to
+// the strict tree. The hand-written lenient reading (fast_parser/lenient_*.cpp) is tested equal to
 // this grammar, tree for tree, by lenient_grammar_diff_test.
 //
 // Rule names say what the tree of the hand-written reading shows for them:
@@ -136,8 +136,13 @@ widened_table_options
     : (',' (table_option | lenient_any_option))+
     ;
 
+// USING before a bracket takes the bracketed group with it; elsewhere it is a word like others.
 lenient_any_option
-    : (KW_USING lenient_group | ~(',' | '(' | KW_AS | ';' | KW_CREATE))*
+    : (KW_USING+ lenient_group | KW_USING+ lenient_option_word | lenient_option_word)*
+    ;
+
+lenient_option_word
+    : ~(',' | '(' | KW_AS | ';' | KW_CREATE | KW_USING)
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand

@@ -84,6 +84,9 @@ public:
   virtual void enterLenient_any_option(TeradataLenientParser::Lenient_any_optionContext * /*ctx*/) override { }
   virtual void exitLenient_any_option(TeradataLenientParser::Lenient_any_optionContext * /*ctx*/) override { }
 
+  virtual void enterLenient_option_word(TeradataLenientParser::Lenient_option_wordContext * /*ctx*/) override { }
+  virtual void exitLenient_option_word(TeradataLenientParser::Lenient_option_wordContext * /*ctx*/) override { }
+
   virtual void enterWidened_column_list(TeradataLenientParser::Widened_column_listContext * /*ctx*/) override { }
   virtual void exitWidened_column_list(TeradataLenientParser::Widened_column_listContext * /*ctx*/) override { }
 

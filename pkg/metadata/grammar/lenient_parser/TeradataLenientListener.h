@@ -82,6 +82,9 @@ public:
   virtual void enterLenient_any_option(TeradataLenientParser::Lenient_any_optionContext *ctx) = 0;
   virtual void exitLenient_any_option(TeradataLenientParser::Lenient_any_optionContext *ctx) = 0;
 
+  virtual void enterLenient_option_word(TeradataLenientParser::Lenient_option_wordContext *ctx) = 0;
+  virtual void exitLenient_option_word(TeradataLenientParser::Lenient_option_wordContext *ctx) = 0;
+
   virtual void enterWidened_column_list(TeradataLenientParser::Widened_column_listContext *ctx) = 0;
   virtual void exitWidened_column_list(TeradataLenientParser::Widened_column_listContext *ctx) = 0;
 

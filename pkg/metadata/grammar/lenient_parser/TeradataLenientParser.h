@@ -65,67 +65,68 @@ public:
     RuleIndex_name = 10, RuleIndex_column = 11, RuleTable_option = 12, RuleColumn_data_type_attribute = 13, 
     RuleLenient_group = 14, RuleCreate_statement = 15, RuleLenient_table_modifier = 16, 
     RuleWidened_table_identifier = 17, RuleWidened_database_name = 18, RuleWidened_table_name = 19, 
-    RuleWidened_table_options = 20, RuleLenient_any_option = 21, RuleWidened_column_list = 22, 
-    RuleLenient_column_run = 23, RuleLenient_column_item = 24, RuleLenient_word_item = 25, 
-    RuleWidened_column_or_ext__annotation = 26, RuleWidened_column_or_ext = 27, 
-    RuleLenient_table_constraint = 28, RuleLenient_item_rest = 29, RuleWidened_column = 30, 
-    RuleWidened_derived_column = 31, RuleWidened_column_name = 32, RuleWidened_period_from = 33, 
-    RuleWidened_period_to = 34, RuleWidened_regular_column = 35, RuleWidened_column_name__not_period = 36, 
-    RuleWidened_column_name__period = 37, RuleLenient_data_type = 38, RuleWidened_data_type = 39, 
-    RuleLenient_data_type_not_for = 40, RuleWidened_data_type__not_for = 41, 
-    RuleWidened_data_type_simple__not_for = 42, RuleWidened_clob_data_type = 43, 
-    RuleWidened_clob_data_type_base = 44, RuleWidened_character_data_type = 45, 
-    RuleWidened_character_data_type_base = 46, RuleWidened_json_data_type = 47, 
-    RuleWidened_data_type_simple = 48, RuleLenient_type_rest = 49, RuleLenient_type_part = 50, 
-    RuleLenient_first_scale = 51, RuleLenient_type_part_after_scale = 52, 
-    RuleLenient_type_word = 53, RuleWidened_raw_scale = 54, RuleWidened_raw_scale__precision = 55, 
-    RuleWidened_raw_scale__star = 56, RuleWidened_raw_scale_and_precision = 57, 
-    RuleWidened_raw_scale_and_precision__star = 58, RuleWidened_scale = 59, 
-    RuleWidened_precision = 60, RuleLenient_type_group = 61, RuleLenient_after_comma = 62, 
-    RuleLenient_number = 63, RuleLenient_group_item = 64, RuleLenient_group_item_not_number = 65, 
-    RuleLenient_group_item_not_unsigned = 66, RuleLenient_group_item_not_suffix = 67, 
-    RuleLenient_group_item_not_suffix_comma = 68, RuleWidened_column_attributes = 69, 
-    RuleLenient_attribute = 70, RuleLenient_constraint_name = 71, RuleLenient_constraint_kind = 72, 
-    RuleLenient_references = 73, RuleLenient_reference_target = 74, RuleLenient_word_not_option = 75, 
-    RuleLenient_word_not_with = 76, RuleLenient_storage_format = 77, RuleWidened_column_data_type_attribute = 78, 
-    RuleWidened_character_charset = 79, RuleWidened_server_character_set = 80, 
-    RuleLenient_default_first = 81, RuleLenient_default_after_literal = 82, 
-    RuleLenient_default_literal = 83, RuleLenient_word_not_null = 84, RuleLenient_operand = 85, 
-    RuleLenient_exponent = 86, RuleWidened_string_val__unicode = 87, RuleLenient_operator = 88, 
-    RuleLenient_trailer = 89, RuleWidened_indexes = 90, RuleLenient_index_items = 91, 
-    RuleLenient_after_strict_index = 92, RuleLenient_index_item = 93, RuleWidened_index__primary = 94, 
-    RuleWidened_index__secondary = 95, RuleWidened_primary_index = 96, RuleWidened_primary_index_name = 97, 
-    RuleWidened_index_column_list = 98, RuleWidened_index_column = 99, RuleWidened_secondary_index = 100, 
-    RuleLenient_secondary_item = 101, RuleLenient_secondary_first = 102, 
-    RuleWidened_index_partitions = 103, RuleLenient_partition_expression = 104, 
-    RuleLenient_partition_run = 105, RuleLenient_partition_other = 106, 
-    RuleComment_statement = 107, RuleWidened_table_comment_statement = 108, 
-    RuleWidened_table_column_comment_statement = 109, RuleWidened_column_identifier = 110, 
-    RuleProgram = 111, RuleTable_comment_statement = 112, RuleTable_column_comment_statement = 113, 
-    RuleColumn_identifier = 114, RuleComment_val = 115, RuleDatabase_statement = 116, 
-    RuleCollect_statement = 117, RuleCollect_sample = 118, RuleMaxval_length = 119, 
-    RuleCollect_column = 120, RuleExtend_statement = 121, RuleExtend_pair = 122, 
-    RuleExtend_key = 123, RuleExtend_val = 124, RuleTable_kind = 125, RuleTable_kind_volatile = 126, 
-    RuleTable_kind_global_temporary = 127, RuleSet_multiset = 128, RuleTable_identifier = 129, 
-    RuleTable_options = 130, RuleCto_mergeblockratio = 131, RuleCto_datablocksize = 132, 
-    RuleCto_blockcompression = 133, RuleCto_isolated_loading = 134, RuleString_val = 135, 
-    RuleBalanced_brackets = 136, RuleNo_brackets = 137, RuleColumn_list = 138, 
-    RuleColumn_or_ext = 139, RuleColumn = 140, RuleRegular_column = 141, 
-    RuleDerived_column = 142, RuleDerived_transactiontime = 143, RuleDerived_validtime = 144, 
-    RuleColumn_attributes = 145, RuleStorage_format = 146, RuleNullable_attr = 147, 
-    RuleIs_mandatory = 148, RuleUppercase_attr = 149, RuleCasespecific_attr = 150, 
-    RuleDefault_attr = 151, RuleCompression_attr = 152, RuleCompression_val = 153, 
-    RuleLiteral_date = 154, RuleLiteral_timestamp = 155, RuleRaw_scale_and_precision = 156, 
-    RuleRaw_scale = 157, RuleScale = 158, RulePrecision = 159, RuleData_type = 160, 
-    RuleJson_data_type = 161, RuleInline_length = 162, RuleData_type_simple = 163, 
-    RuleNumeric_data_type = 164, RuleCharacter_data_type = 165, RuleCharacter_data_type_base = 166, 
-    RuleCharacter_charset = 167, RuleServer_character_set = 168, RuleClob_data_type = 169, 
-    RuleClob_data_type_base = 170, RuleBlob_data_type = 171, RuleByte_data_type = 172, 
-    RuleDate_data_type = 173, RuleTimestamp_data_type = 174, RuleTime_data_type = 175, 
-    RuleInterval_data_type = 176, RulePeriod_data_type = 177, RuleIndexes = 178, 
-    RuleIndex = 179, RulePrimary_index = 180, RuleUpi_index = 181, RuleSecondary_index = 182, 
-    RuleIndex_ordering_clause = 183, RuleIndex_partitions = 184, RuleIndex_column_list = 185, 
-    RuleIndex_oder_column_list = 186, RuleFooter_volatile_rows = 187
+    RuleWidened_table_options = 20, RuleLenient_any_option = 21, RuleLenient_option_word = 22, 
+    RuleWidened_column_list = 23, RuleLenient_column_run = 24, RuleLenient_column_item = 25, 
+    RuleLenient_word_item = 26, RuleWidened_column_or_ext__annotation = 27, 
+    RuleWidened_column_or_ext = 28, RuleLenient_table_constraint = 29, RuleLenient_item_rest = 30, 
+    RuleWidened_column = 31, RuleWidened_derived_column = 32, RuleWidened_column_name = 33, 
+    RuleWidened_period_from = 34, RuleWidened_period_to = 35, RuleWidened_regular_column = 36, 
+    RuleWidened_column_name__not_period = 37, RuleWidened_column_name__period = 38, 
+    RuleLenient_data_type = 39, RuleWidened_data_type = 40, RuleLenient_data_type_not_for = 41, 
+    RuleWidened_data_type__not_for = 42, RuleWidened_data_type_simple__not_for = 43, 
+    RuleWidened_clob_data_type = 44, RuleWidened_clob_data_type_base = 45, 
+    RuleWidened_character_data_type = 46, RuleWidened_character_data_type_base = 47, 
+    RuleWidened_json_data_type = 48, RuleWidened_data_type_simple = 49, 
+    RuleLenient_type_rest = 50, RuleLenient_type_part = 51, RuleLenient_first_scale = 52, 
+    RuleLenient_type_part_after_scale = 53, RuleLenient_type_word = 54, 
+    RuleWidened_raw_scale = 55, RuleWidened_raw_scale__precision = 56, RuleWidened_raw_scale__star = 57, 
+    RuleWidened_raw_scale_and_precision = 58, RuleWidened_raw_scale_and_precision__star = 59, 
+    RuleWidened_scale = 60, RuleWidened_precision = 61, RuleLenient_type_group = 62, 
+    RuleLenient_after_comma = 63, RuleLenient_number = 64, RuleLenient_group_item = 65, 
+    RuleLenient_group_item_not_number = 66, RuleLenient_group_item_not_unsigned = 67, 
+    RuleLenient_group_item_not_suffix = 68, RuleLenient_group_item_not_suffix_comma = 69, 
+    RuleWidened_column_attributes = 70, RuleLenient_attribute = 71, RuleLenient_constraint_name = 72, 
+    RuleLenient_constraint_kind = 73, RuleLenient_references = 74, RuleLenient_reference_target = 75, 
+    RuleLenient_word_not_option = 76, RuleLenient_word_not_with = 77, RuleLenient_storage_format = 78, 
+    RuleWidened_column_data_type_attribute = 79, RuleWidened_character_charset = 80, 
+    RuleWidened_server_character_set = 81, RuleLenient_default_first = 82, 
+    RuleLenient_default_after_literal = 83, RuleLenient_default_literal = 84, 
+    RuleLenient_word_not_null = 85, RuleLenient_operand = 86, RuleLenient_exponent = 87, 
+    RuleWidened_string_val__unicode = 88, RuleLenient_operator = 89, RuleLenient_trailer = 90, 
+    RuleWidened_indexes = 91, RuleLenient_index_items = 92, RuleLenient_after_strict_index = 93, 
+    RuleLenient_index_item = 94, RuleWidened_index__primary = 95, RuleWidened_index__secondary = 96, 
+    RuleWidened_primary_index = 97, RuleWidened_primary_index_name = 98, 
+    RuleWidened_index_column_list = 99, RuleWidened_index_column = 100, 
+    RuleWidened_secondary_index = 101, RuleLenient_secondary_item = 102, 
+    RuleLenient_secondary_first = 103, RuleWidened_index_partitions = 104, 
+    RuleLenient_partition_expression = 105, RuleLenient_partition_run = 106, 
+    RuleLenient_partition_other = 107, RuleComment_statement = 108, RuleWidened_table_comment_statement = 109, 
+    RuleWidened_table_column_comment_statement = 110, RuleWidened_column_identifier = 111, 
+    RuleProgram = 112, RuleTable_comment_statement = 113, RuleTable_column_comment_statement = 114, 
+    RuleColumn_identifier = 115, RuleComment_val = 116, RuleDatabase_statement = 117, 
+    RuleCollect_statement = 118, RuleCollect_sample = 119, RuleMaxval_length = 120, 
+    RuleCollect_column = 121, RuleExtend_statement = 122, RuleExtend_pair = 123, 
+    RuleExtend_key = 124, RuleExtend_val = 125, RuleTable_kind = 126, RuleTable_kind_volatile = 127, 
+    RuleTable_kind_global_temporary = 128, RuleSet_multiset = 129, RuleTable_identifier = 130, 
+    RuleTable_options = 131, RuleCto_mergeblockratio = 132, RuleCto_datablocksize = 133, 
+    RuleCto_blockcompression = 134, RuleCto_isolated_loading = 135, RuleString_val = 136, 
+    RuleBalanced_brackets = 137, RuleNo_brackets = 138, RuleColumn_list = 139, 
+    RuleColumn_or_ext = 140, RuleColumn = 141, RuleRegular_column = 142, 
+    RuleDerived_column = 143, RuleDerived_transactiontime = 144, RuleDerived_validtime = 145, 
+    RuleColumn_attributes = 146, RuleStorage_format = 147, RuleNullable_attr = 148, 
+    RuleIs_mandatory = 149, RuleUppercase_attr = 150, RuleCasespecific_attr = 151, 
+    RuleDefault_attr = 152, RuleCompression_attr = 153, RuleCompression_val = 154, 
+    RuleLiteral_date = 155, RuleLiteral_timestamp = 156, RuleRaw_scale_and_precision = 157, 
+    RuleRaw_scale = 158, RuleScale = 159, RulePrecision = 160, RuleData_type = 161, 
+    RuleJson_data_type = 162, RuleInline_length = 163, RuleData_type_simple = 164, 
+    RuleNumeric_data_type = 165, RuleCharacter_data_type = 166, RuleCharacter_data_type_base = 167, 
+    RuleCharacter_charset = 168, RuleServer_character_set = 169, RuleClob_data_type = 170, 
+    RuleClob_data_type_base = 171, RuleBlob_data_type = 172, RuleByte_data_type = 173, 
+    RuleDate_data_type = 174, RuleTimestamp_data_type = 175, RuleTime_data_type = 176, 
+    RuleInterval_data_type = 177, RulePeriod_data_type = 178, RuleIndexes = 179, 
+    RuleIndex = 180, RulePrimary_index = 181, RuleUpi_index = 182, RuleSecondary_index = 183, 
+    RuleIndex_ordering_clause = 184, RuleIndex_partitions = 185, RuleIndex_column_list = 186, 
+    RuleIndex_oder_column_list = 187, RuleFooter_volatile_rows = 188
   };
 
   TeradataLenientParser(antlr4::TokenStream *input);
@@ -160,6 +161,7 @@ public:
   class Widened_table_nameContext;
   class Widened_table_optionsContext;
   class Lenient_any_optionContext;
+  class Lenient_option_wordContext;
   class Widened_column_listContext;
   class Lenient_column_runContext;
   class Lenient_column_itemContext;
@@ -742,14 +744,12 @@ public:
   public:
     Lenient_any_optionContext(antlr4::ParserRuleContext *parent, size_t invokingState);
     virtual size_t getRuleIndex() const override;
-    std::vector<antlr4::tree::TerminalNode *> KW_USING();
-    antlr4::tree::TerminalNode* KW_USING(size_t i);
     std::vector<Lenient_groupContext *> lenient_group();
     Lenient_groupContext* lenient_group(size_t i);
-    std::vector<antlr4::tree::TerminalNode *> KW_AS();
-    antlr4::tree::TerminalNode* KW_AS(size_t i);
-    std::vector<antlr4::tree::TerminalNode *> KW_CREATE();
-    antlr4::tree::TerminalNode* KW_CREATE(size_t i);
+    std::vector<Lenient_option_wordContext *> lenient_option_word();
+    Lenient_option_wordContext* lenient_option_word(size_t i);
+    std::vector<antlr4::tree::TerminalNode *> KW_USING();
+    antlr4::tree::TerminalNode* KW_USING(size_t i);
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
@@ -757,6 +757,21 @@ public:
   };
 
   Lenient_any_optionContext* lenient_any_option();
+
+  class  Lenient_option_wordContext : public antlr4::ParserRuleContext {
+  public:
+    Lenient_option_wordContext(antlr4::ParserRuleContext *parent, size_t invokingState);
+    virtual size_t getRuleIndex() const override;
+    antlr4::tree::TerminalNode *KW_AS();
+    antlr4::tree::TerminalNode *KW_CREATE();
+    antlr4::tree::TerminalNode *KW_USING();
+
+    virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
+    virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
+   
+  };
+
+  Lenient_option_wordContext* lenient_option_word();
 
   class  Widened_column_listContext : public antlr4::ParserRuleContext {
   public:

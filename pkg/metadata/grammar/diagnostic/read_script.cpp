@@ -1,0 +1,51 @@
+#include "pkg/metadata/grammar/diagnostic/read_script.h"
+
+#include <utility>
+
+#include "pkg/machine/threads.h"
+#include "pkg/metadata/grammar/diagnostic/diagnostic.h"
+#include "pkg/metadata/grammar/diagnostic/handover.h"
+#include "pkg/metadata/grammar/diagnostic/large_stack.h"
+
+namespace grammar {
+
+void ReadScript(std::string_view source, TeradataStatementListener* listener,
+                const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
+                const std::function<void()>& restartWalk) {
+  FastStream fast = FastParser(source).ParseStatements(listener, options, lenient);
+  // A script that the default reading takes whole gives the same bytes read leniently: where the
+  // lenient reading took a quote or comment opener for stray, it reads such a script again,
+  // taking each as the grammar does.
+  if (lenient != nullptr && lenient->strayOpenersTaken > 0 && ReadWholeByDefault(source)) {
+    if (restartWalk) restartWalk();
+    *lenient = LenientReport{};
+    lenient->strayOpeners = false;
+    fast = FastParser(source).ParseStatements(listener, options, lenient);
+  }
+  read.fastDone = true;
+  read.ok = fast.ok;
+  if (fast.ok) {
+    read.walkFailure = fast.walkFailure;
+    read.stoppedEarly = fast.stoppedEarly;
+    read.stopToken = fast.stopToken;
+    if (fast.stoppedEarly) {
+      read.stopDisplay = TokenDisplay(fast.stopToken.text(source), fast.stopToken.type);
+    }
+    return;
+  }
+  // The generated parser reads from the statement that holds the error, the fast parser again
+  // from where the generated one is back at a statement boundary: the walk so far stands, and
+  // the messages, the walk and the stop are the whole-script parse's.
+  read.handedOver = true;
+  HandoverParse handed;
+  read.stackError = RunWithLargeStack([&] {
+    machine::FailAllocationAt("diagnostic");
+    handed = ParseFromFirstError(source, fast, listener, options);
+  });
+  if (read.stackError != 0) return;
+  read.regions = handed.regions;
+  static_cast<ParseOutcome&>(read) = std::move(static_cast<ParseOutcome&>(handed));
+  read.ok = false;
+}
+
+}  // namespace grammar

@@ -1,0 +1,728 @@
+// The lenient reading of the fast parser, its widened rules: CREATE TABLE and COMMENT ON in the
+// forms of TeradataLenient.g4, building the strict tree's rule nodes for what fits the record.
+#include "pkg/metadata/grammar/fast_parser/parser.h"
+
+namespace grammar {
+namespace fastparse {
+
+// ---- CREATE TABLE, widened ---------------------------------------------------------------
+
+// create_statement with the widened forms: modifiers in any order, FOREIGN; names of any word;
+// any table option; the widened column list; the widened indexes and clauses after it.
+Parser::TableOutcome Parser::lenientCreate() {
+  open(Rule::Create_statement);
+  if (la1() == KW_NONTEMPORAL) eat();
+  if (!match(KW_CREATE)) return fail(), TableOutcome::kUnread;
+  if (la1() == KW_OR && wordAt(2, "REPLACE")) {
+    eat();
+    eat();
+  }
+  for (;;) {
+    const int32_t t = la1();
+    if (t == KW_MULTISET || t == KW_SET) {
+      open(Rule::Set_multiset);
+      terminal();
+      close();
+    } else if ((t == KW_GLOBAL && la(2) == KW_TEMPORARY) || t == KW_VOLATILE) {
+      tableKind();
+    } else if (wordAt(1, "FOREIGN") || wordAt(1, "TEMPORARY") || wordAt(1, "QUEUE") ||
+               wordAt(1, "ERROR")) {
+      eat();
+    } else {
+      break;
+    }
+  }
+  if (!match(KW_TABLE)) return fail(), TableOutcome::kUnread;
+  if (ifNotExistsAhead()) {
+    eat();
+    eat();
+    eat();
+  }
+  if (!lenientTableIdentifier()) return TableOutcome::kUnread;
+  if (la1() == COMMA && !lenientTableOptions()) return TableOutcome::kUnread;
+  if (la1() == KW_AS) return TableOutcome::kAsSelect;
+  if (la1() != LPAREN) return TableOutcome::kNoColumns;
+  const Mark list = mark();
+  if (!lenientColumnList()) {
+    // A list of names only, then AS: a table made from a query, with names of its own.
+    const int32_t failed = failPos_;
+    rewind(list);
+    if (eatGroup() && la1() == KW_AS) return TableOutcome::kAsSelect;
+    failPos_ = failed;
+    return TableOutcome::kUnread;
+  }
+  if (!lenientTrailer()) return TableOutcome::kUnread;
+  close();
+  return TableOutcome::kRead;
+}
+
+bool Parser::ifNotExistsAhead() {
+  return wordAt(1, "IF") && la(2) == KW_NOT && wordAt(3, "EXISTS");
+}
+
+bool Parser::nameRule(Rule rule) {
+  if (!isWord(la1())) return fail();
+  open(rule);
+  terminal();
+  return close();
+}
+
+// table_identifier with names of any word.
+bool Parser::lenientTableIdentifier() {
+  if (!isWord(la1())) return fail();
+  open(Rule::Table_identifier);
+  if (la(2) == DOT) {
+    nameRule(Rule::Database_name);
+    terminal();
+    if (!nameRule(Rule::Table_name)) return false;
+  } else {
+    nameRule(Rule::Table_name);
+  }
+  return close();
+}
+
+// table_options: each option as the grammar reads it, or any run of tokens up to the next ','
+// or the column list.
+bool Parser::lenientTableOptions() {
+  open(Rule::Table_options);
+  while (la1() == COMMA) {
+    terminal();
+    const Mark option = mark();
+    if (tableOption() && (la1() == COMMA || la1() == LPAREN || la1() == KW_AS)) continue;
+    rewind(option);
+    while (la1() != COMMA && la1() != LPAREN && la1() != KW_AS) {
+      if (la1() == SEMICOLON || la1() == kEOF || la1() == KW_CREATE) return fail();
+      if (la1() != KW_USING) {
+        eat();
+        continue;
+      }
+      // USING takes a bracketed group with it (a foreign table's location: without a column
+      // list, the statement ends after it), or the word after it.
+      while (la1() == KW_USING) eat();
+      if (la1() == LPAREN) {
+        if (!eatGroup()) return false;
+        if (la1() == SEMICOLON || la1() == kEOF) return close();
+        continue;
+      }
+      if (la1() == COMMA || la1() == KW_AS || la1() == SEMICOLON || la1() == kEOF ||
+          la1() == KW_CREATE) {
+        return fail();
+      }
+      eat();
+    }
+  }
+  return close();
+}
+
+// column_list: items separated by ',' (a ',' before the ')' allowed); an item is a column, an
+// annotation or a table constraint; annotations may also follow an item.
+bool Parser::lenientColumnList() {
+  open(Rule::Column_list);
+  terminal();  // '('
+  for (;;) {
+    if (!lenientColumnItem()) return false;
+    bool annotated = false;
+    while (isExtendStart(la1())) {
+      if (!extendStatement()) return fail();
+      annotated = true;
+    }
+    if (la1() == COMMA) {
+      terminal();
+      if (la1() != RPAREN) continue;
+    }
+    if (la1() == RPAREN) break;
+    if (annotated && isWord(la1())) continue;  // the annotation stood for the ','
+    return fail();
+  }
+  terminal();  // ')'
+  return close();
+}
+
+bool Parser::lenientColumnItem() {
+  const int32_t t = la1();
+  if (isExtendStart(t)) {
+    open(Rule::Column_or_ext);
+    if (!extendStatement()) return fail();
+    return close();
+  }
+  if (tableConstraintAhead()) return skipToItemEnd();
+  if (t == KW_PERIOD && la(2) == KW_FOR) {
+    const Mark m = mark();
+    open(Rule::Column_or_ext);
+    open(Rule::Column);
+    if (derivedColumn() && (la1() == COMMA || la1() == RPAREN || isExtendStart(la1()))) {
+      close();
+      return close();
+    }
+    rewind(m);
+    return lenientDerivedColumn();
+  }
+  if (!isWord(t)) return fail();
+  open(Rule::Column_or_ext);
+  open(Rule::Column);
+  open(Rule::Regular_column);
+  nameRule(Rule::Column_name);
+  if (!lenientDataType() || !lenientAttributes()) return false;
+  close();
+  close();
+  return close();
+}
+
+// [CONSTRAINT name] PRIMARY KEY | UNIQUE | CHECK | FOREIGN KEY, and the temporal forms.
+bool Parser::tableConstraintAhead() {
+  if (wordAt(1, "CONSTRAINT")) return true;
+  if (la1() == KW_PRIMARY && wordAt(2, "KEY")) return true;
+  if (la1() == KW_UNIQUE && la(2) == LPAREN) return true;
+  if (wordAt(1, "FOREIGN") && wordAt(2, "KEY")) return true;
+  if (wordAt(1, "CHECK") && la(2) == LPAREN) return true;
+  if ((wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) &&
+      (la(2) == KW_VALIDTIME || la(2) == KW_TRANSACTIONTIME)) {
+    return true;
+  }
+  return false;
+}
+
+// Reads up to the ',' or ')' that ends a column list item, brackets kept whole, as leaves of
+// the column list.
+bool Parser::skipToItemEnd() {
+  for (;;) {
+    const int32_t t = la1();
+    if (t == COMMA || t == RPAREN) return true;
+    if (t == SEMICOLON || t == kEOF || t == KW_CREATE) return fail();
+    if (t == LPAREN) {
+      if (!eatGroup()) return false;
+    } else {
+      eat();
+    }
+  }
+}
+
+// PERIOD FOR name (from, to) with anything after it up to the end of the item.
+bool Parser::lenientDerivedColumn() {
+  open(Rule::Column_or_ext);
+  open(Rule::Column);
+  open(Rule::Derived_column);
+  terminal();  // PERIOD
+  terminal();  // FOR
+  if (!nameRule(Rule::Column_name)) return false;
+  if (!match(LPAREN)) return fail();
+  if (!nameRule(Rule::Period_from)) return false;
+  if (!match(COMMA)) return fail();
+  if (!nameRule(Rule::Period_to)) return false;
+  if (!match(RPAREN)) return fail();
+  if (la1() == KW_AS && la(2) == KW_TRANSACTIONTIME) {
+    terminal();
+    tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
+  } else if (la1() == KW_AS && la(2) == KW_VALIDTIME) {
+    terminal();
+    tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
+  }
+  if (!skipToItemEnd()) return false;
+  close();
+  close();
+  return close();
+}
+
+// Words that go on a type after its name: INTERVAL DAY TO SECOND, CHAR VARYING, ...
+inline bool isTypeWord(int32_t t) {
+  switch (t) {
+    case KW_TO:
+    case KW_YEAR:
+    case KW_MONTH:
+    case KW_DAY:
+    case KW_HOUR:
+    case KW_MINUTE:
+    case KW_SECOND:
+    case KW_VARYING:
+    case KW_PRECISION:
+    case KW_LARGE:
+    case KW_OBJECT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// data_type as the grammar reads it, when nothing of the type is left after it; else any
+// type: a name (qualified or not), bracketed arguments, the words of interval and character
+// types, WITH TIME ZONE. Numbers in brackets become scale and precision, with a size suffix
+// K, M or G as part of the number; other arguments (NUMBER(*, 3)'s star) have no rule.
+bool Parser::lenientDataType() {
+  const Mark m = mark();
+  if (dataType() && la1() != LPAREN && la1() != DOT && !isTypeWord(la1())) return true;
+  rewind(m);
+  if (!isWord(la1())) return fail();
+  const std::string name = upperWord(1);
+  open(Rule::Data_type);
+  int opened = 1;
+  if (name == "CLOB" || (name == "CHARACTER" && la(2) == KW_LARGE)) {
+    open(Rule::Clob_data_type);
+    open(Rule::Clob_data_type_base);
+    opened += 2;
+  } else if (name == "CHAR" || name == "CHARACTER" || name == "VARCHAR" || name == "VARGRAPHIC" ||
+             name == "LONG" || name == "GRAPHIC") {
+    open(Rule::Character_data_type);
+    open(Rule::Character_data_type_base);
+    opened += 2;
+  } else if (name == "JSON") {
+    open(Rule::Json_data_type);
+    opened += 1;
+  } else {
+    open(Rule::Data_type_simple);
+    opened += 1;
+  }
+  eat();
+  if (la1() == DOT && isWord(la(2))) {
+    eat();
+    eat();
+  }
+  bool scaleSeen = false;
+  for (;;) {
+    const int32_t t = la1();
+    if (t == LPAREN) {
+      if (!typeArguments(&scaleSeen)) return false;
+    } else if (t == KW_WITH && la(2) == KW_TIME && la(3) == KW_ZONE) {
+      eat();
+      eat();
+      eat();
+    } else if (isTypeWord(t)) {
+      eat();
+    } else {
+      break;
+    }
+  }
+  while (opened-- > 0) close();
+  return true;
+}
+
+// '(' arguments ')' of a type: one or two numbers (with a size suffix), '*', or anything.
+bool Parser::typeArguments(bool* scaleSeen) {
+  const std::string_view source = tree_.source();
+  // The length of a number at token k with its suffix: 1, 2 (suffix), or 0 (no number).
+  auto number = [&](int32_t k) -> int32_t {
+    if (la(k) != UNSIGNED_INT) return 0;
+    if (la(k + 1) == IDENTIFIER && tokenAhead(k + 1).start == tokenAhead(k).stop + 1 &&
+        isOneOf(tokenAhead(k + 1).text(source), {"K", "M", "G"})) {
+      return 2;
+    }
+    return 1;
+  };
+  auto numberRule = [&](Rule rule, int32_t length) {
+    open(rule);
+    for (int32_t i = 0; i < length; ++i) terminal();
+    close();
+  };
+  const bool star = la(2) == SIGN && tokenAhead(2).text(source) == "*";
+  const int32_t first = star ? 1 : number(2);
+  if (first > 0 && la(2 + first) == RPAREN) {
+    open(Rule::Raw_scale);
+    terminal();
+    if (star) {
+      eat();
+    } else {
+      numberRule(*scaleSeen ? Rule::Precision : Rule::Scale, first);
+      *scaleSeen = true;
+    }
+    terminal();
+    close();
+    return true;
+  }
+  if (first > 0 && la(2 + first) == COMMA) {
+    const int32_t second = number(3 + first);
+    if (second > 0 && la(3 + first + second) == RPAREN) {
+      open(Rule::Raw_scale_and_precision);
+      terminal();
+      if (star) {
+        eat();
+      } else {
+        numberRule(Rule::Scale, first);
+        *scaleSeen = true;
+      }
+      terminal();  // ','
+      numberRule(Rule::Precision, second);
+      terminal();
+      close();
+      return true;
+    }
+  }
+  return eatGroup();
+}
+
+// column_attributes: each attribute as the grammar reads it, or in a widened form.
+bool Parser::lenientAttributes() {
+  open(Rule::Column_attributes);
+  for (;;) {
+    const int32_t t = la1();
+    if (t == COMMA || t == RPAREN || isExtendStart(t)) break;
+    if (!lenientAttribute()) return false;
+  }
+  return close();
+}
+
+bool Parser::lenientAttribute() {
+  const int32_t t = la1();
+  // Forms that begin like an attribute of the grammar and go on otherwise.
+  if ((t == KW_COMPRESS || wordAt(1, "DECOMPRESS")) && la(2) == KW_USING) {
+    eat();
+    eat();
+    if (!isWord(la1())) return fail();
+    eat();
+    if (la1() == DOT && isWord(la(2))) {
+      eat();
+      eat();
+    }
+    return true;
+  }
+  if ((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3))) {
+    const Mark m = mark();
+    if (columnDataTypeAttribute()) return true;
+    rewind(m);
+    open(Rule::Column_data_type_attribute);
+    open(Rule::Character_charset);
+    terminal();
+    terminal();
+    nameRule(Rule::Server_character_set);
+    close();
+    return close();
+  }
+  if (isAttributeStart(t)) {
+    const Mark m = mark();
+    // DEFAULT 1.5E2 reads as DEFAULT 1.5 by the grammar, DEFAULT 'a' || 'b' as DEFAULT 'a': an
+    // exponent or an operator after the value needs the widened form.
+    if (columnDataTypeAttribute() && !exponentAhead() &&
+        !(t == KW_DEFAULT && (la1() == SIGN || la1() == PIPE || la1() == kLenientOther))) {
+      return true;
+    }
+    rewind(m);
+  }
+  if (wordAt(1, "CONSTRAINT")) {
+    eat();
+    if (isWord(la1()) && !(la1() == KW_PRIMARY || la1() == KW_UNIQUE || wordAt(1, "CHECK") ||
+                           wordAt(1, "REFERENCES"))) {
+      eat();
+    }
+    return true;
+  }
+  if (t == KW_PRIMARY && wordAt(2, "KEY")) {
+    eat();
+    eat();
+    return true;
+  }
+  if (t == KW_UNIQUE) {
+    eat();
+    return true;
+  }
+  if (wordAt(1, "REFERENCES")) {
+    eat();
+    if (wordAt(1, "WITH")) {  // WITH [NO] CHECK OPTION
+      while (isWord(la1()) && !wordAt(1, "OPTION")) eat();
+      eat();
+    }
+    if (!isWord(la1())) return fail();
+    eat();
+    if (la1() == DOT && isWord(la(2))) {
+      eat();
+      eat();
+    }
+    if (la1() == LPAREN) return eatGroup();
+    return true;
+  }
+  if (wordAt(1, "CHECK")) {
+    eat();
+    return eatGroup();
+  }
+  if (wordAt(1, "GENERATED")) {
+    eat();
+    if (la1() == KW_ALWAYS) {
+      eat();
+    } else if (la1() == KW_BY && la(2) == KW_DEFAULT) {
+      eat();
+      eat();
+    } else {
+      return fail();
+    }
+    if (!match(KW_AS)) return fail();
+    if (la1() == KW_IDENTITY) {
+      eat();
+      if (la1() == LPAREN) return eatGroup();
+      return true;
+    }
+    if (wordAt(1, "ROW") && isWord(la(2))) {  // AS ROW START | END
+      eat();
+      eat();
+      return true;
+    }
+    return fail();
+  }
+  if (t == KW_DEFAULT) {
+    eat();
+    if (!operand()) return false;
+    // Operators between operands: arithmetic, ||, and comparison signs.
+    while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) {
+      while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) eat();
+      if (!operand()) return false;
+    }
+    return true;
+  }
+  if (wordAt(1, "BETWEEN")) {
+    eat();
+    if (!operand()) return false;
+    if (!match(KW_AND)) return fail();
+    return operand();
+  }
+  if (t == KW_INLINE && la(2) == KW_LENGTH) {
+    eat();
+    eat();
+    if (la1() != UNSIGNED_INT) return fail();
+    eat();
+    return true;
+  }
+  if (t == KW_STORAGE && la(2) == KW_FORMAT && isWord(la(3))) {
+    eat();
+    eat();
+    eat();
+    if (la1() == KW_WITH && wordAt(2, "SCHEMA") && isWord(la(3))) {
+      eat();
+      eat();
+      eat();
+      if (la1() == DOT && isWord(la(2))) {
+        eat();
+        eat();
+      }
+    }
+    return true;
+  }
+  if ((wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) &&
+      (la(2) == KW_VALIDTIME || la(2) == KW_TRANSACTIONTIME)) {
+    eat();
+    eat();
+    return true;
+  }
+  // A temporal table's period column: AS VALIDTIME or AS TRANSACTIONTIME marks it as a derived
+  // period column does.
+  if (t == KW_AS && la(2) == KW_VALIDTIME) {
+    eat();
+    return tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
+  }
+  if (t == KW_AS && la(2) == KW_TRANSACTIONTIME) {
+    eat();
+    return tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
+  }
+  return fail();
+}
+
+// Whether the exponent of the number just read follows it (1E1, 1e-5): the lexer has no token
+// for it, so it comes as a word that touches the number.
+bool Parser::exponentAhead() {
+  if (la1() != IDENTIFIER || pos_ == 0) return false;
+  const Token& e = tokenAhead(1);
+  const int32_t before = tree_.token(pos_ - 1).type;
+  if (before != UNSIGNED_INT && before != INT && before != FLOAT) return false;
+  if (e.start != tree_.token(pos_ - 1).stop + 1) return false;
+  const std::string_view text = e.text(tree_.source());
+  return (text[0] == 'E' || text[0] == 'e') &&
+         text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// One operand of a default value: a literal, a signed number, a typed literal, a name or a
+// function call (a name and a bracketed group), or a bracketed expression.
+bool Parser::operand() {
+  const int32_t t = la1();
+  if (t == LPAREN) return eatGroup();
+  if (t == SIGN && (la(2) == UNSIGNED_INT || la(2) == FLOAT)) {
+    eat();
+    eat();
+    return true;
+  }
+  if (t == LEX_STRING || t == UNSIGNED_INT || t == INT || t == FLOAT) {
+    eat();
+    if (t != LEX_STRING && exponentAhead()) {
+      const bool bare = tokenAhead(1).text(tree_.source()).size() == 1;  // 1E-5, 1E+5
+      eat();
+      if (bare && (la1() == INT || la1() == SIGN)) eat();
+      if (bare && la1() == UNSIGNED_INT) eat();
+    }
+    return true;
+  }
+  if (t == UNICODE_U && la(2) == LEX_STRING) {
+    return stringVal();
+  }
+  if (isWord(t)) {
+    if ((t == KW_DATE || t == KW_TIME || t == KW_TIMESTAMP || t == KW_INTERVAL || t == KW_PERIOD) &&
+        la(2) == LEX_STRING) {
+      eat();
+      eat();
+      if (t == KW_INTERVAL && isWord(la1()) && !isAttributeStart(la1())) {
+        while (isTypeWord(la1())) eat();
+      }
+      return true;
+    }
+    eat();
+    if (la1() == DOT && isWord(la(2))) {
+      eat();
+      eat();
+    }
+    if (la1() == LPAREN) return eatGroup();
+    return true;
+  }
+  return fail();
+}
+
+// After the column list: indexes of the grammar or widened (NO PRIMARY INDEX, PRIMARY AMP,
+// names of any word), a partitioning without primary index, ON COMMIT, USING (...), ','.
+bool Parser::lenientTrailer() {
+  bool indexesOpen = false;
+  for (;;) {
+    const int32_t t = la1();
+    if (t == SEMICOLON || t == kEOF || IsStatementStart(t) || startsStatementOnNewLine(false)) {
+      break;
+    }
+    if (t == KW_ON && la(2) == KW_COMMIT) {
+      if (indexesOpen) close();
+      indexesOpen = false;
+      if (!footerVolatileRows()) return fail();
+      continue;
+    }
+    if (!indexesOpen) {
+      open(Rule::Indexes);
+      indexesOpen = true;
+    }
+    if (t == COMMA) {
+      terminal();
+    } else if (t == KW_NO && la(2) == KW_PRIMARY && la(3) == KW_INDEX) {
+      eat();
+      eat();
+      eat();
+    } else if (t == KW_PARTITION && la(2) == KW_BY) {
+      if (!lenientPartitions()) return false;
+    } else if (t == KW_USING && la(2) == LPAREN) {
+      eat();
+      if (!eatGroup()) return false;
+    } else if (t == KW_UNIQUE || t == KW_PRIMARY || t == KW_INDEX) {
+      if (!lenientIndex()) return false;
+    } else if (firstOnLine(pos_)) {
+      // A line that can neither go on with the table nor begin a statement (notes, pasted
+      // output) ends it when its ';' is missing; the lines are passed over as a statement.
+      break;
+    } else {
+      return fail();
+    }
+  }
+  if (indexesOpen) close();
+  return true;
+}
+
+// index: as the grammar reads it; else a primary index with PRIMARY AMP, names of any word and
+// a widened partitioning, or a secondary index read to its end without record.
+bool Parser::lenientIndex() {
+  const Mark m = mark();
+  if (index() && !holdsAnotherStatement(m.pos - 1)) {
+    const int32_t t = la1();
+    if (t == COMMA || t == SEMICOLON || t == kEOF || t == KW_UNIQUE || t == KW_PRIMARY ||
+        t == KW_INDEX || (t == KW_NO && la(2) == KW_PRIMARY) || (t == KW_ON && la(2) == KW_COMMIT) ||
+        IsStatementStart(t) || startsStatementOnNewLine(false)) {
+      return true;
+    }
+  }
+  rewind(m);
+  const bool primary = la1() == KW_PRIMARY || (la1() == KW_UNIQUE && la(2) == KW_PRIMARY);
+  open(Rule::Index);
+  if (!primary) {
+    open(Rule::Secondary_index);
+    while (la1() != COMMA && la1() != SEMICOLON && la1() != kEOF && la1() != KW_CREATE &&
+           !startsStatementOnNewLine(false)) {
+      if (la1() == LPAREN) {
+        if (!eatGroup()) return false;
+      } else {
+        eat();
+      }
+    }
+    close();
+    return close();
+  }
+  open(Rule::Primary_index);
+  if (la1() == KW_UNIQUE) tokenRule(Rule::Upi_index, KW_UNIQUE);
+  eat();  // PRIMARY
+  if (wordAt(1, "AMP")) eat();
+  if (la1() == KW_INDEX) eat();
+  if (wordAt(1, "KEY")) return fail();
+  if (isWord(la1()) && la(2) == LPAREN) nameRule(Rule::Primary_index_name);
+  if (la1() != LPAREN) return fail();
+  open(Rule::Index_column_list);
+  terminal();
+  if (!nameRule(Rule::Index_column)) return false;
+  while (la1() == COMMA) {
+    terminal();
+    if (!nameRule(Rule::Index_column)) return false;
+  }
+  if (!match(RPAREN)) return fail();
+  close();
+  if (la1() == KW_PARTITION && la(2) == KW_BY && !lenientPartitions()) return false;
+  close();
+  return close();
+}
+
+// index_partitions: PARTITION BY and any expression, up to what ends the clause.
+bool Parser::lenientPartitions() {
+  open(Rule::Index_partitions);
+  terminal();  // PARTITION
+  terminal();  // BY
+  bool any = false;
+  for (;;) {
+    const int32_t t = la1();
+    if (t == SEMICOLON || t == kEOF || t == COMMA || t == KW_UNIQUE || t == KW_PRIMARY ||
+        t == KW_INDEX || (t == KW_NO && la(2) == KW_PRIMARY) ||
+        (t == KW_ON && la(2) == KW_COMMIT) || IsStatementStart(t) ||
+        startsStatementOnNewLine(false)) {
+      break;
+    }
+    if (t == LPAREN) {
+      if (!eatGroup()) return false;
+    } else {
+      eat();
+    }
+    any = true;
+  }
+  if (!any) return fail();
+  return close();
+}
+
+// comment_statement with AS for IS and names of any word.
+bool Parser::lenientComment() {
+  if (la(2) != KW_ON) return fail();
+  const int32_t object = la(3);
+  open(Rule::Comment_statement);
+  if (object == KW_TABLE) {
+    open(Rule::Table_comment_statement);
+    eat();  // COMMENT
+    eat();  // ON
+    terminal();
+    if (!lenientTableIdentifier()) return false;
+  } else if (object == KW_COLUMN) {
+    open(Rule::Table_column_comment_statement);
+    eat();  // COMMENT
+    eat();  // ON
+    terminal();
+    open(Rule::Column_identifier);
+    if (!isWord(la1()) || la(2) != DOT || !isWord(la(3))) return fail();
+    if (la(4) == DOT) {
+      nameRule(Rule::Database_name);
+      terminal();
+    }
+    nameRule(Rule::Table_name);
+    if (!match(DOT)) return fail();
+    if (!nameRule(Rule::Column_name)) return false;
+    close();
+  } else {
+    return fail();
+  }
+  if (la1() != KW_IS && la1() != KW_AS) return fail();
+  eat();
+  if (!commentVal()) return fail();
+  close();
+  close();
+  return statementEnds() || firstOnLine(pos_) || fail();
+}
+
+}  // namespace fastparse
+}  // namespace grammar

@@ -1,0 +1,516 @@
+// The lenient reading of the fast parser, its statements: what a statement is, how far it goes,
+// and what is skipped and counted. Read with docs/lenient.md, which lists what it accepts.
+//
+// The script is a sequence of statements. At each one the grammar is tried first: a statement
+// the grammar reads, followed by a statement boundary, gives exactly the tree the strict parse
+// gives. Otherwise the widened CREATE TABLE or COMMENT forms are tried; they build the rule nodes
+// of the grammar for what fits the record and consume the rest as plain tokens of the enclosing
+// rule. Whatever is still not read is skipped to its statement's end and counted.
+#include "pkg/metadata/grammar/fast_parser/parser.h"
+
+namespace grammar {
+namespace fastparse {
+
+const Token& Parser::tokenAhead(int32_t k) {
+  la(k);
+  int32_t i = pos_ + k - 1;
+  if (eof_ && i > last_) i = last_;
+  return tree_.token(i);
+}
+
+bool Parser::wordAt(int32_t k, std::string_view upper) {
+  return isWord(la(k)) && equalsUpper(tokenAhead(k).text(tree_.source()), upper);
+}
+
+std::string Parser::upperWord(int32_t k) {
+  if (!isWord(la(k))) return {};
+  std::string word(tokenAhead(k).text(tree_.source()));
+  for (char& c : word) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return word;
+}
+
+bool Parser::firstOnLine(int32_t index) {
+  return index == 0 || tree_.token(index).line > tree_.token(index - 1).line;
+}
+
+// A token passed over outside any statement: no node.
+void Parser::skip() {
+  if (la1() == kEOF) return;
+  ++pos_;
+  ensure(pos_);
+}
+
+// A token read inside a statement without a rule of its own: a leaf of the rule being built.
+void Parser::eat() {
+  if (la1() != kEOF) terminal();
+}
+
+// A bracketed group, nested brackets included, as leaves; false when it does not close before
+// the statement ends. CREATE begins a statement wherever it stands: no group holds it.
+bool Parser::eatGroup() {
+  if (la1() != LPAREN) return fail();
+  int depth = 0;
+  do {
+    const int32_t t = la1();
+    if (t == kEOF || t == SEMICOLON || t == KW_CREATE) return fail();
+    if (t == LPAREN) ++depth;
+    if (t == RPAREN) --depth;
+    eat();
+  } while (depth > 0);
+  return true;
+}
+
+bool Parser::lenientProgram() {
+  enterRoot();
+  while (la1() != kEOF) {
+    const int32_t t = la1();
+    if (t == SEMICOLON) {  // an empty statement
+      skip();
+      passedOver();
+      continue;
+    }
+    if (isExtendStart(t)) {
+      lenientAnnotation();
+      continue;
+    }
+    if (IsStatementStart(t)) {
+      const Mark start = mark();
+      // Nothing goes on with a DATABASE or COMMENT statement: a line after it that begins no
+      // statement (notes, pasted output) ends it as well.
+      if (statement(t) &&
+          (statementEnds() || ((t == KW_DATABASE || t == KW_COMMENT) && firstOnLine(pos_))) &&
+          !holdsAnotherStatement(start.pos)) {
+        if (t == KW_CREATE || t == KW_NONTEMPORAL) dropAnnotations_ = false;
+        statementRead();
+        continue;
+      }
+      rewind(start);
+    }
+    lenientOther();
+  }
+  leaveRoot();
+  lenient_->strayOpenersTaken = lexer_.strayOpenerCount();
+  return true;
+}
+
+// Whether the statement read from token `from` to the current one holds a ';' or a CREATE
+// after its first token: the grammar's partitioning takes any token inside its brackets, and
+// read leniently, a statement never holds another.
+bool Parser::holdsAnotherStatement(int32_t from) { return anotherStatementAt(from) >= 0; }
+
+// The first ';' or CREATE after token `from` and before the current one, or -1.
+int32_t Parser::anotherStatementAt(int32_t from) {
+  for (int32_t i = from + 1; i < pos_; ++i) {
+    const int32_t t = tree_.token(i).type;
+    if (t == SEMICOLON || t == KW_CREATE) return i;
+  }
+  return -1;
+}
+
+// After tokens were passed over between statements: those no statement still needs are
+// forgotten, so that long stretches of skipped statements take no memory.
+void Parser::passedOver() {
+  if (!stream_) return;
+  if (ahead_ == nullptr || tree_.size() == 1) {
+    tree_.ForgetBefore(tree_.size(), pos_ - 1);
+  } else if (static_cast<int32_t>(tree_.tokens().size()) >= batchNodes_) {
+    ahead_->HandOver(tree_, pos_ - 1);
+  }
+}
+
+// Whether a statement may end before the current token: ';', the end, a token that begins a
+// statement of the grammar, or a line that begins another statement.
+bool Parser::statementEnds() {
+  const int32_t t = la1();
+  return t == SEMICOLON || t == kEOF || IsStatementStart(t) || startsStatementOnNewLine(false);
+}
+
+bool Parser::startsStatementOnNewLine(bool queries) {
+  if (!firstOnLine(pos_)) return false;
+  const int32_t t = la1();
+  if (IsStatementStart(t)) return true;
+  if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
+  if (!isWord(t)) return false;
+  const std::string_view word = tokenAhead(1).text(tree_.source());
+  return isOneOf(word, kStrongStarts) || (!queries && isOneOf(word, kQueryStarts));
+}
+
+// The kind of the statement at the current token, read from its first words.
+Parser::Kind Parser::classify() {
+  Kind kind;
+  if (la1() == DOT && isWord(la(2))) {
+    kind.name = "BTEQ command";
+    kind.bteq = true;
+    return kind;
+  }
+  int32_t k = 1;
+  // LOCKING ... FOR ACCESS (or READ, WRITE, EXCLUSIVE) [MODE] [NOWAIT] before a query.
+  if (wordAt(1, "LOCKING") || wordAt(1, "LOCK")) {
+    int32_t i = 2;
+    while (i < 12 && la(i) != KW_FOR && la(i) != SEMICOLON && la(i) != kEOF) ++i;
+    if (la(i) == KW_FOR) {
+      k = i + 2;
+      if (wordAt(k, "MODE")) ++k;
+      if (wordAt(k, "NOWAIT")) ++k;
+    }
+  }
+  std::string first = upperWord(k);
+  if (first == "NONTEMPORAL") first = upperWord(++k);
+  if (first == "INS") first = "INSERT";
+  if (first == "SEL") first = "SELECT";
+  if (first == "DEL") first = "DELETE";
+  if (first == "UPD") first = "UPDATE";
+  if (first == "CREATE" || first == "REPLACE") {
+    int32_t i = k + 1;
+    if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
+    while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
+           wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
+           wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
+           wordAt(i, "ERROR")) {
+      ++i;
+    }
+    std::string object = upperWord(i);
+    if (object == "JOIN" || object == "HASH") object += " INDEX";
+    // A table only where the statement begins with [NONTEMPORAL] CREATE, not after LOCKING.
+    if (object == "TABLE" && first == "CREATE" && (k == 1 || (k == 2 && la1() == KW_NONTEMPORAL))) {
+      kind.name = "CREATE TABLE";
+      kind.table = true;
+      kind.queries = false;
+      return kind;
+    }
+    kind.name = object.empty() ? first : first + " " + object;
+    kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
+    kind.macro = object == "MACRO";
+    kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
+                   object == "JOIN INDEX" || object == "HASH INDEX" || kind.blocks;
+    return kind;
+  }
+  if (first == "COMMENT") {
+    kind.name = "COMMENT";
+    kind.comment = true;
+    kind.queries = false;
+    return kind;
+  }
+  if (first == "COLLECT") first = "COLLECT STATISTICS";
+  if (first == "BEGIN" || first == "END") {
+    if (wordAt(k + 1, "TRANSACTION")) first += " TRANSACTION";
+  }
+  static constexpr std::string_view known[] = {"DROP",
+                                               "DELETE",
+                                               "INSERT",
+                                               "UPDATE",
+                                               "MERGE",
+                                               "SELECT",
+                                               "ALTER",
+                                               "RENAME",
+                                               "GRANT",
+                                               "REVOKE",
+                                               "BT",
+                                               "ET",
+                                               "CALL",
+                                               "SET",
+                                               "HELP",
+                                               "SHOW",
+                                               "COMMIT",
+                                               "ROLLBACK",
+                                               "ABORT",
+                                               "EXEC",
+                                               "EXECUTE",
+                                               "USING",
+                                               "EXPLAIN",
+                                               "DATABASE",
+                                               "COLLECT STATISTICS",
+                                               "BEGIN TRANSACTION",
+                                               "END TRANSACTION",
+                                               "MODIFY",
+                                               "GIVE",
+                                               "CHECKPOINT",
+                                               "LOGOFF",
+                                               "LOGON",
+                                               "WITH",
+                                               "DIAGNOSTIC"};
+  if (!first.empty() && isOneOf(first, known)) {
+    kind.name = first;
+    kind.queries = first != "DROP" && first != "ALTER" && first != "RENAME" && first != "GRANT" &&
+                   first != "REVOKE" && first != "DATABASE" && first != "COLLECT STATISTICS";
+    return kind;
+  }
+  kind.name = "unrecognised";
+  kind.queries = false;
+  return kind;
+}
+
+// Passes over the statement at the current token: to its ';' (consumed), the end of the input,
+// or a line that begins another statement, brackets and BEGIN ... END blocks kept whole. Where
+// they do not balance, they do not hold the rest of the script: a ';' closes every bracket
+// (only a macro's body holds ';' inside brackets), and a line that begins a new object (a table,
+// view, macro, procedure, ...) or a BTEQ command ends the statement. A table inside what is
+// passed over is named on standard error.
+void Parser::skipStatement(const Kind& kind) {
+  if (kind.bteq) {
+    skipLine(&kind.name);
+    return;
+  }
+  const int32_t first = pos_;
+  const int32_t line = tree_.token(pos_).line;
+  int32_t depth = 0;
+  int32_t blocks = 0;
+  for (;;) {
+    const int32_t t = la1();
+    if (t == kEOF) return;
+    if (pos_ != first) {
+      if (depth == 0 && blocks == 0) {
+        if (startsStatementOnNewLine(kind.queries)) return;
+      } else if (firstOnLine(pos_) && newObjectAhead(depth > 0)) {
+        return;
+      }
+      noteTableInside(kind.name, line);
+    }
+    if (t == SEMICOLON && depth > 0 && !kind.macro) depth = 0;
+    if (t == SEMICOLON && depth == 0 && blocks == 0) {
+      skip();
+      return;
+    }
+    if (t == LPAREN) {
+      ++depth;
+    } else if (t == RPAREN) {
+      if (depth > 0) --depth;
+    } else if (kind.blocks && t == IDENTIFIER) {
+      const std::string_view word = tokenAhead(1).text(tree_.source());
+      if (equalsUpper(word, "BEGIN") || equalsUpper(word, "CASE")) {
+        ++blocks;
+      } else if (equalsUpper(word, "END")) {
+        // END closes a BEGIN or a CASE; END IF, END LOOP, END WHILE, END FOR and END REPEAT
+        // close what opened no block. The word after END is no opener of its own.
+        const bool closes = !wordAt(2, "IF") && !wordAt(2, "LOOP") && !wordAt(2, "WHILE") &&
+                            la(2) != KW_FOR && !wordAt(2, "REPEAT");
+        if (closes && blocks > 0) --blocks;
+        if (!closes || wordAt(2, "CASE")) skip();
+      }
+    }
+    skip();
+  }
+}
+
+// Names the table that begins at the current token, if one does, as one inside the statement
+// of kind `statement` at `line` that is being passed over.
+void Parser::noteTableInside(const std::string& statement, int32_t line) {
+  const int32_t t = la1();
+  if (t != KW_NONTEMPORAL && (t != KW_CREATE || pos_ == notedAt_)) return;
+  if (!tableAhead()) return;
+  if (t == KW_NONTEMPORAL) notedAt_ = pos_ + 1;  // its CREATE is the same table
+  LenientReport::Inside inside;
+  const std::string name = tableName();
+  inside.table = name.empty() ? firstWords() : "CREATE TABLE " + name;
+  inside.line = tree_.token(pos_).line;
+  inside.statement = statement;
+  inside.statementLine = line;
+  lenient_->tablesInside.push_back(std::move(inside));
+}
+
+// Whether the tokens ahead are [NONTEMPORAL] CREATE [OR REPLACE], table modifiers, TABLE.
+bool Parser::tableAhead() {
+  int32_t k = 1;
+  if (la(k) == KW_NONTEMPORAL) ++k;
+  if (la(k) != KW_CREATE) return false;
+  ++k;
+  if (la(k) == KW_OR && wordAt(k + 1, "REPLACE")) k += 2;
+  for (int32_t words = 0; words < 4 && la(k) != KW_TABLE; ++words, ++k) {
+    if (!(la(k) == KW_SET || la(k) == KW_MULTISET || la(k) == KW_VOLATILE || la(k) == KW_GLOBAL ||
+          la(k) == KW_TEMPORARY || wordAt(k, "FOREIGN"))) {
+      return false;
+    }
+  }
+  return la(k) == KW_TABLE;
+}
+
+// Whether the line at the current token begins a statement that none holds inside its
+// brackets (`inBrackets`) or its blocks: CREATE or REPLACE of a table (not inside blocks: a
+// procedure's body may create one), view, macro, procedure, function, trigger, index, type,
+// database or user; or a BTEQ command. Inside brackets also COMMENT ON, DATABASE name ';',
+// COLLECT STATISTICS and DROP of an object, which a procedure's body may hold.
+bool Parser::newObjectAhead(bool inBrackets) {
+  static constexpr std::string_view kObjects[] = {"VIEW",     "MACRO", "PROCEDURE", "FUNCTION",
+                                                  "TRIGGER",  "INDEX", "TYPE",      "DATABASE",
+                                                  "USER",     "ROLE",  "PROFILE",   "TABLE"};
+  const int32_t t = la1();
+  if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
+  if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets;
+  if (inBrackets) {
+    if (t == KW_COMMENT && la(2) == KW_ON) return true;
+    if (t == KW_DATABASE && isWord(la(2)) && la(3) == SEMICOLON) return true;
+    if (t == KW_COLLECT && (wordAt(2, "STATISTICS") || wordAt(2, "STATS") || wordAt(2, "STAT"))) {
+      return true;
+    }
+    if (wordAt(1, "DROP")) {
+      return la(2) == KW_TABLE || la(2) == KW_INDEX || la(2) == KW_DATABASE ||
+             (isWord(la(2)) && isOneOf(tokenAhead(2).text(tree_.source()), kObjects));
+    }
+  }
+  if (t != KW_CREATE && !wordAt(1, "REPLACE")) return false;
+  int32_t k = 2;
+  if (la(k) == KW_OR && wordAt(k + 1, "REPLACE")) k += 2;
+  if (wordAt(k, "RECURSIVE") || wordAt(k, "JOIN") || wordAt(k, "HASH") || la(k) == KW_UNIQUE) ++k;
+  if (la(k) == KW_TABLE) return false;  // REPLACE TABLE is no statement; CREATE TABLE above
+  return la(k) == KW_INDEX || la(k) == KW_DATABASE ||
+         (isWord(la(k)) && isOneOf(tokenAhead(k).text(tree_.source()), kObjects));
+}
+
+// The statement's first words as written, for a line that names a statement whose name cannot
+// be read: up to its first bracket, ';' or line end, at most eight tokens.
+std::string Parser::firstWords() {
+  const int32_t line = tree_.token(pos_).line;
+  int32_t last = 0;
+  for (int32_t k = 1; k <= 8; ++k) {
+    const int32_t t = la(k);
+    if (t == kEOF || t == SEMICOLON || t == LPAREN || tokenAhead(k).line != line) break;
+    last = k;
+  }
+  if (last == 0) return {};
+  const Token& from = tokenAhead(1);
+  const Token& to = tokenAhead(last);
+  return std::string(
+      tree_.source().substr(static_cast<size_t>(from.byteStart),
+                            static_cast<size_t>(to.byteStart + to.byteLength - from.byteStart)));
+}
+
+void Parser::skipLine(const std::string* statement) {
+  const int32_t line = tree_.token(pos_).line;
+  const int32_t first = pos_;
+  while (la1() != kEOF && tree_.token(pos_).line == line) {
+    if (statement != nullptr && pos_ != first) noteTableInside(*statement, line);
+    skip();
+  }
+}
+
+// An annotation: read by the grammar; dropped when it follows a table that was not recorded;
+// else a problem of the script.
+void Parser::lenientAnnotation() {
+  const Mark start = mark();
+  const int32_t line = tree_.token(pos_).line;
+  if (extendStatement()) {
+    if (!dropAnnotations_) {
+      statementRead();
+      return;
+    }
+    // Passed over: its nodes are taken back.
+    const int32_t end = pos_;
+    rewind(start);
+    while (pos_ < end) skip();
+    if (la1() == SEMICOLON) skip();
+    auto& dropped = lenient_->droppedAnnotations;
+    if (dropped.empty() || dropped.back().table != droppedFor_ || !droppingCounted_) {
+      dropped.push_back({droppedFor_, 0, line});
+      droppingCounted_ = true;
+    }
+    ++dropped.back().count;
+    passedOver();
+    return;
+  }
+  const Token problem = tree_.token(std::max(pos_, start.pos));
+  rewind(start);
+  LenientReport::Unread bad;
+  bad.line = line;
+  bad.problem = problem;
+  bad.problemText = std::string(problem.text(tree_.source()));
+  lenient_->unreadAnnotations.push_back(std::move(bad));
+  // The annotation ends with its closing marker, or with its line in the line form.
+  if (la1() == LINE_EXTEND_START) {
+    skipLine();
+  } else {
+    // Without its closing marker, it ends before a line that begins a table.
+    skip();
+    while (la1() != kEOF && la1() != EXTEND_END && !(firstOnLine(pos_) && tableAhead())) skip();
+    if (la1() == EXTEND_END) skip();
+  }
+  passedOver();
+}
+
+// A statement the grammar does not read.
+void Parser::lenientOther() {
+  const Kind kind = classify();
+  const int32_t line = tree_.token(pos_).line;
+  const Mark start = mark();
+  if (kind.table) {
+    const std::string name = tableName();
+    const std::string label = name.empty() ? firstWords() : "CREATE TABLE " + name;
+    dropAnnotations_ = false;
+    droppingCounted_ = false;
+    failPos_ = pos_;
+    TableOutcome outcome = lenientCreate();
+    if (outcome == TableOutcome::kRead) {
+      // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
+      // token inside their brackets; a table never holds another statement.
+      const int32_t other = anotherStatementAt(start.pos);
+      if (other >= 0) {
+        outcome = TableOutcome::kUnread;
+        failPos_ = other;
+      }
+    }
+    if (outcome == TableOutcome::kRead) {
+      // Operators stay whole in the partitioning of a table read in the widened form; one the
+      // grammar reads keeps the text the default read gives.
+      for (int32_t i = start.nodes; i < tree_.size(); ++i) {
+        const Node& node = tree_.node(i);
+        if (node.kind == NodeKind::kRule && node.rule == Rule::Index_partitions) {
+          tree_.SetFlags(i, kJoinOperators);
+        }
+      }
+      statementRead();
+      return;
+    }
+    const Token problem = tree_.token(failPos_);
+    rewind(start);
+    skipStatement(kind);
+    dropAnnotations_ = true;
+    droppedFor_ = label;
+    if (outcome == TableOutcome::kAsSelect) {
+      lenient_->Skip(kTableAs, line);
+    } else if (outcome == TableOutcome::kNoColumns) {
+      lenient_->Skip(kTableWithoutColumns, line);
+    } else {
+      LenientReport::Unread unread;
+      unread.table = label;
+      unread.line = line;
+      unread.problem = problem;
+      unread.problemText = std::string(problem.text(tree_.source()));
+      lenient_->unreadTables.push_back(std::move(unread));
+    }
+    passedOver();
+    return;
+  }
+  if (kind.comment) {
+    if (lenientComment()) {
+      statementRead();
+      return;
+    }
+    rewind(start);
+  }
+  skipStatement(kind);
+  lenient_->Skip(kind.name, line);
+  passedOver();
+}
+
+// The table's name as written after TABLE (database and name), for messages.
+std::string Parser::tableName() {
+  const std::string_view source = tree_.source();
+  int32_t k = 1;
+  while (k < 16 && la(k) != KW_TABLE && la(k) != kEOF && la(k) != SEMICOLON) ++k;
+  if (la(k) != KW_TABLE) return {};
+  if (wordAt(k + 1, "IF") && la(k + 2) == KW_NOT && wordAt(k + 3, "EXISTS")) k += 3;
+  const int32_t i = pos_ + k;
+  std::string name;
+  if (isWord(la(k + 1))) {
+    name = tree_.token(i).text(source);
+    if (la(k + 2) == DOT && isWord(la(k + 3))) {
+      name += ".";
+      name += tree_.token(i + 2).text(source);
+    }
+  }
+  return name;
+}
+
+}  // namespace fastparse
+}  // namespace grammar
