@@ -85,8 +85,8 @@ SAN_CMAKE := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWIT
 # sanitizers' instrumentation, so that warning is off there (clang does not know it).
 GCC_SAN_CMAKE := $(SAN_CMAKE) -DCMAKE_CXX_FLAGS=-Wno-maybe-uninitialized
 # Not run under sanitizers: the check of the generated parser against the grammar runs the
-# ANTLR tool, none of our code.
-SAN_SKIP := ^grammar_generated_current$$
+# ANTLR tool, and the format check clang-format, none of our code.
+SAN_SKIP := ^(grammar_generated_current|format_current)$$
 
 test: deps-test build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "bench/workload.h"
 #include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/tree/walk.h"
@@ -28,7 +29,6 @@
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
 #include "pkg/metadata/text.h"
-#include "bench/workload.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "bench/workload.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/workload.h"
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
-#include "bench/workload.h"
 
 namespace {
 
@@ -72,9 +72,25 @@ BENCHMARK(BM_AppendTablesOneThread)->Unit(benchmark::kMillisecond);
 // Texts of the kinds records hold: plain ASCII names and types, Czech comments (two-byte UTF-8
 // letters among ASCII), and texts that need escapes.
 const std::vector<std::string_view> kASCIINames = {
-    "CRM_CORE", "card_hist_0", "parent_id", "txn_dt", "session_supplier_amt", "DECIMAL(38,6)",
-    "DECIMAL", "INTEGER", "CHAR(1)", "VARCHAR(100)", "LATIN", "UNICODE", "MULTISET", "",
-    "('Y','N')", "rate_call_dt", "owner_qty", "country_id", "DATE",
+    "CRM_CORE",
+    "card_hist_0",
+    "parent_id",
+    "txn_dt",
+    "session_supplier_amt",
+    "DECIMAL(38,6)",
+    "DECIMAL",
+    "INTEGER",
+    "CHAR(1)",
+    "VARCHAR(100)",
+    "LATIN",
+    "UNICODE",
+    "MULTISET",
+    "",
+    "('Y','N')",
+    "rate_call_dt",
+    "owner_qty",
+    "country_id",
+    "DATE",
     "loaded daily from the core banking extract",
 };
 const std::vector<std::string_view> kCzechComments = {
@@ -88,12 +104,8 @@ const std::vector<std::string_view> kCzechComments = {
     "Číslo smlouvy",
 };
 const std::vector<std::string_view> kEscapedTexts = {
-    "Customer's \"full\" name",
-    R"(C:\data\in\extract.dat)",
-    "line one\nline two\ttabbed",
-    "a < b && b > c",
-    "Jméno \"přezdívka\" klienta",
-    R"(mask "YYYY-MM-DD" \ UTC)",
+    "Customer's \"full\" name", R"(C:\data\in\extract.dat)",   "line one\nline two\ttabbed",
+    "a < b && b > c",           "Jméno \"přezdívka\" klienta", R"(mask "YYYY-MM-DD" \ UTC)",
 };
 
 void quoteTexts(benchmark::State& state, const std::vector<std::string_view>& texts) {

@@ -8,8 +8,8 @@
 
 #include "TeradataStatementLexer.h"
 #include "antlr4-runtime.h"
-#include "pkg/metadata/grammar/lexer/lexer.h"
 #include "bench/workload.h"
+#include "pkg/metadata/grammar/lexer/lexer.h"
 
 namespace {
 

@@ -54,7 +54,8 @@ TEST(Cli, OptionErrorsAndHelp) {
        "invalid value \"cp-nosuch\" for flag -encoding: unknown code page: ICU has no converter "
        "of that name (labels such as windows-1251, windows-1252, iso-8859-5, koi8-r, utf-8, "
        "utf-16le)\n",
-       true, 2},
+       true,
+       2},
   };
   for (const OptionCase& c : cases) {
     auto r = RunVestrel(c.args);

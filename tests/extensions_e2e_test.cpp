@@ -172,9 +172,8 @@ TEST(ExtensionsE2E, MapsAndAllExtensions) {
        {{"ext/rules", R"({"keys":["check_1"],"map":{"CHECK_1":"A = B"}})"}}},
       {annotated("/*+ +Column.Cust_Id.Is_Primary=TRUE */"),
        {{"c0/primary", "true"},
-        {"ext/AllExtensions",
-         R"({"keys":["+Column.Cust_Id.Is_Primary"],)"
-         R"("map":{"+COLUMN.CUST_ID.IS_PRIMARY":"TRUE"}})"}}},
+        {"ext/AllExtensions", R"({"keys":["+Column.Cust_Id.Is_Primary"],)"
+                              R"("map":{"+COLUMN.CUST_ID.IS_PRIMARY":"TRUE"}})"}}},
       // Keys differing in case share an entry (first spelling and place, last value); keys
       // differing in "_" or "-" do not. "map" is ordered by key bytes.
       {annotated("/*+ +stereotype='x' +src_engine_id=1 */\r\n"

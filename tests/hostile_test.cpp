@@ -43,8 +43,8 @@ using testsupport::ShellQuote;
 // behind a pipe.
 RunResult runGuarded(const std::string& script, const std::string& redirect) {
   std::string command = "timeout -k 10 " + std::to_string(kWatchdogSeconds) + " " +
-                        testsupport::VestrelShellCommand() + " -file " + ShellQuote(script) +
-                        " " + redirect + "; exit ${PIPESTATUS[0]}";
+                        testsupport::VestrelShellCommand() + " -file " + ShellQuote(script) + " " +
+                        redirect + "; exit ${PIPESTATUS[0]}";
   return testsupport::Run({"/bin/bash", "-c", command});
 }
 
@@ -77,7 +77,8 @@ size_t countInFile(const std::string& path, const std::string& what) {
   size_t n = 0;
   while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
     window.append(buf.data(), static_cast<size_t>(in.gcount()));
-    for (size_t at = window.find(what); at != std::string::npos; at = window.find(what, at + 1)) ++n;
+    for (size_t at = window.find(what); at != std::string::npos; at = window.find(what, at + 1))
+      ++n;
     // Keep what could be the start of a match that the next piece completes.
     window.erase(0, window.size() - std::min(window.size(), what.size() - 1));
   }
@@ -91,8 +92,8 @@ std::string head(const std::string& text, size_t limit = 600) {
 // The ways a run may end: status 0 with one JSON array, or status 1 with an error text.
 void expectCleanEnd(const RunResult& r, const std::string& what) {
   ASSERT_NE(r.status, kTimedOut) << what << ": no end within " << kWatchdogSeconds << " s";
-  ASSERT_LT(r.status, 128) << what << ": ended by signal " << r.status - 128
-                           << "; stderr:\n" << head(r.err, 4000);
+  ASSERT_LT(r.status, 128) << what << ": ended by signal " << r.status - 128 << "; stderr:\n"
+                           << head(r.err, 4000);
   ASSERT_TRUE(r.status == 0 || r.status == 1) << what << ": status " << r.status;
   if (r.status == 0) {
     EXPECT_TRUE(r.out.starts_with('[') && r.out.ends_with("]\n")) << what << ": " << head(r.out);
@@ -164,9 +165,9 @@ std::string surrogateScript(bool bigEndian) {
 struct Case {
   const char* name;
   std::function<std::string()> script;
-  int status;            // the exit status it must end with
-  std::string expected;  // a text the output must hold
-  size_t tables = 0;     // when not 0: the number of tables the JSON must hold
+  int status;                    // the exit status it must end with
+  std::string expected;          // a text the output must hold
+  size_t tables = 0;             // when not 0: the number of tables the JSON must hold
   std::string expectedErr = "";  // a text standard error must hold
 };
 
@@ -182,13 +183,17 @@ TEST(Hostile, ScriptsEndCleanly) {
 
   const std::vector<Case> cases = {
       {"a million nested brackets",
-       [] { return "CREATE TABLE d.t (c INT COMPRESS " + repeat("(", 1'000'000) + "1" +
-                   repeat(")", 1'000'000) + ");\r\n"; },
+       [] {
+         return "CREATE TABLE d.t (c INT COMPRESS " + repeat("(", 1'000'000) + "1" +
+                repeat(")", 1'000'000) + ");\r\n";
+       },
        0, "\"compress\":\"" + repeat("(", 1000)},
       // Where the brackets do not fit, the parse that reports syntax errors refuses the depth.
       {"a million nested brackets where they do not fit",
-       [] { return "CREATE TABLE d.t (c DECIMAL" + repeat("(", 1'000'000) +
-                   repeat(")", 1'000'000) + ");\r\n"; },
+       [] {
+         return "CREATE TABLE d.t (c DECIMAL" + repeat("(", 1'000'000) + repeat(")", 1'000'000) +
+                ");\r\n";
+       },
        1, "brackets nested deeper than 1000 levels at line 1:"},
       {"a million brackets never closed",
        [] { return "CREATE TABLE d.t (c INT DEFAULT " + repeat("(", 1'000'000); }, 1,
@@ -208,9 +213,11 @@ TEST(Hostile, ScriptsEndCleanly) {
        0, ""},
       // Each unpaired surrogate becomes U+FFFD.
       {"unpaired surrogates in UTF-16LE", [] { return surrogateScript(false); }, 0,
-       "\"comment\":\"a\xEF\xBF\xBD" "b\""},
+       "\"comment\":\"a\xEF\xBF\xBD"
+       "b\""},
       {"unpaired surrogates in UTF-16BE", [] { return surrogateScript(true); }, 0,
-       "\"comment\":\"a\xEF\xBF\xBD" "b\""},
+       "\"comment\":\"a\xEF\xBF\xBD"
+       "b\""},
       {"UTF-16LE cut in the middle of a unit",
        [] { return utf16("CREATE TABLE d.t (c INT);\r\n", false) + "C"; }, 1,
        "line 2:0 token recognition error at: '\xEF\xBF\xBD'"},
@@ -218,8 +225,8 @@ TEST(Hostile, ScriptsEndCleanly) {
        "\"name\":\"t" + std::to_string(scaled(1'000'000) - 1) + "\"", scaled(1'000'000)},
       {"a very long line", [&] { return longLine + ";\r\n"; }, 0,
        "c" + std::to_string(longLineColumns - 1)},
-      {"a very long line with a stray character at its end", [&] { return longLine + " #;"; },
-       1, "line 1:" + std::to_string(longLine.size() + 1) + " token recognition error at: '#'"},
+      {"a very long line with a stray character at its end", [&] { return longLine + " #;"; }, 1,
+       "line 1:" + std::to_string(longLine.size() + 1) + " token recognition error at: '#'"},
       {"a line of ten million blanks", [] { return std::string(scaled(10'000'000), ' '); }, 1,
        "mismatched input '<EOF>'"},
       {"an unclosed string at the end of a large file",
@@ -242,11 +249,13 @@ TEST(Hostile, ScriptsEndCleanly) {
     EXPECT_EQ(r.status, c.status) << c.name << ": " << head(r.out);
     if (!c.expected.empty()) {
       EXPECT_NE(r.out.find(c.expected), std::string::npos)
-          << c.name << ": output lacks " << c.expected << "\n" << head(r.out, 2000);
+          << c.name << ": output lacks " << c.expected << "\n"
+          << head(r.out, 2000);
     }
     if (!c.expectedErr.empty()) {
       EXPECT_NE(r.err.find(c.expectedErr), std::string::npos)
-          << c.name << ": standard error lacks " << c.expectedErr << "\n" << head(r.err, 2000);
+          << c.name << ": standard error lacks " << c.expectedErr << "\n"
+          << head(r.err, 2000);
     }
     if (c.tables > 0 && r.status == 0) {
       EXPECT_EQ(countInFile(outPath, kTableStart), c.tables) << c.name;

@@ -277,12 +277,12 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
 // the comment still reaches its table, the default database still changes.
 TEST(LenientE2E, BrokenStatementKeepsTheStatementsAfterIt) {
   const RunResult r = runLenient(
-      "CREATE TABLE d.a (x INT);\n"                   // 1
-      "CREATE TABLE d.b ( (y INT)\n"                  // 2
-      "COMMENT ON TABLE d.a IS 'kept';\n"             // 3
-      "DROP TABLE d.c;\n"                             // 4
-      "DATABASE e;\n"                                 // 5
-      "CREATE TABLE f (z INT);\n");                   // 6
+      "CREATE TABLE d.a (x INT);\n"        // 1
+      "CREATE TABLE d.b ( (y INT)\n"       // 2
+      "COMMENT ON TABLE d.a IS 'kept';\n"  // 3
+      "DROP TABLE d.c;\n"                  // 4
+      "DATABASE e;\n"                      // 5
+      "CREATE TABLE f (z INT);\n");        // 6
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\ne.f pi=\n  z INT INT 0 0");
   EXPECT_EQ(JsonAt(r.out, "0/comment"), "\"kept\"");
@@ -313,20 +313,21 @@ TEST(LenientE2E, NoStrayOpenerInAScriptReadWhole) {
   withProblem.append("CREATE TABLE d.c (z INT) FROBNICATE;\n");
   const RunResult broken = runLenient(withProblem);
   EXPECT_EQ(broken.status, 3);
-  EXPECT_EQ(summary(broken.out), "d.a pi=\n  x INT INT 0 0\nd.old pi=\n  x INT INT 0 0\nd.b pi=\n"
-                                 "  y INT INT 0 0");
+  EXPECT_EQ(summary(broken.out),
+            "d.a pi=\n  x INT INT 0 0\nd.old pi=\n  x INT INT 0 0\nd.b pi=\n"
+            "  y INT INT 0 0");
 }
 
 // Whatever is passed over, a table inside it is named: a procedure that creates one, a statement
 // whose end is missing.
 TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {
   const RunResult r = runLenient(
-      "CREATE TABLE d.a (x INT);\n"                               // 1
-      "REPLACE PROCEDURE d.p ()\nBEGIN\n"                         // 2-3
+      "CREATE TABLE d.a (x INT);\n"                                    // 1
+      "REPLACE PROCEDURE d.p ()\nBEGIN\n"                              // 2-3
       "  CREATE VOLATILE TABLE vt (x INT) ON COMMIT PRESERVE ROWS;\n"  // 4
-      "  INSERT INTO vt SELECT 1;\nEND;\n"                         // 5-6
-      "INSERT INTO d.a VALUES (1) CREATE TABLE d.b (y INT);\n"     // 7
-      "CREATE TABLE d.c (z INT);\n");                              // 8
+      "  INSERT INTO vt SELECT 1;\nEND;\n"                             // 5-6
+      "INSERT INTO d.a VALUES (1) CREATE TABLE d.b (y INT);\n"         // 7
+      "CREATE TABLE d.c (z INT);\n");                                  // 8
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(summary(r.out), "d.a pi=\n  x INT INT 0 0\nd.c pi=\n  z INT INT 0 0");
   EXPECT_EQ(lines(r.err),
@@ -342,13 +343,13 @@ TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {
 // written and the run ends with status 3. A bad annotation key still fails the run.
 TEST(LenientE2E, TableProblemLeavesOnlyThatTableOut) {
   const std::string script =
-      "CREATE TABLE d.a (FILE_ID INT);\n"                                                // 1
-      "/*+ +src_source_system = 'one' */\n"                                              // 2
+      "CREATE TABLE d.a (FILE_ID INT);\n"                                               // 1
+      "/*+ +src_source_system = 'one' */\n"                                             // 2
       "CREATE TABLE d.b (FILE_ID INT) UNIQUE PRIMARY INDEX (FILE_ID, FLOW_VERSION);\n"  // 3
-      "/*+ +src_source_system = 'two' */\n"                                              // 4
+      "/*+ +src_source_system = 'two' */\n"                                             // 4
       "CREATE TABLE d.c (n DECIMAL(99999999999999999999, 2));\n"                        // 5
-      "CREATE TABLE d.e (x INT);\n"                                                      // 6
-      "/*+ +src_source_system = 'three' */\n";                                           // 7
+      "CREATE TABLE d.e (x INT);\n"                                                     // 6
+      "/*+ +src_source_system = 'three' */\n";                                          // 7
   const RunResult r = runLenient(script);
   EXPECT_EQ(r.status, 3) << r.out;
   EXPECT_EQ(summary(r.out), "d.a pi=\n  FILE_ID INT INT 0 0\nd.e pi=\n  x INT INT 0 0");
@@ -484,9 +485,10 @@ TEST(LenientE2E, HostileInputEndsCleanly) {
       {"statements without end", repeat("DROP TABLE x\nFOO bar\n", n / 10)},
       {"stray comment openers", repeat("/*\n", n / 10) + "CREATE TABLE d.t (a INT);\n/* */\n"},
       {"stray quotes", repeat("x '\nCREATE TABLE d.t (a INT);\n", n / 20)},
-      {"tables in brackets", "CREATE TABLE d.t (" + repeat("(\nCREATE TABLE d.u (a (INT);\n", n / 20)},
-      {"tables in a procedure", "REPLACE PROCEDURE p () BEGIN\n" +
-                                    repeat("CREATE VOLATILE TABLE v (a INT);\n", n / 20)},
+      {"tables in brackets",
+       "CREATE TABLE d.t (" + repeat("(\nCREATE TABLE d.u (a (INT);\n", n / 20)},
+      {"tables in a procedure",
+       "REPLACE PROCEDURE p () BEGIN\n" + repeat("CREATE VOLATILE TABLE v (a INT);\n", n / 20)},
   };
   for (const auto& [name, script] : cases) {
     SCOPED_TRACE(name);

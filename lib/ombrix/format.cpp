@@ -84,7 +84,8 @@ bool validRune(char32_t r) { return r <= kMaxRune && !(r >= 0xD800 && r <= 0xDFF
 // Go's unicode.IsPrint: letters, marks, numbers, punctuation, symbols and the ASCII space.
 bool isPrint(char32_t r) {
   if (r < 0x80) return r >= 0x20 && r < 0x7F;
-  constexpr uint32_t kPrintable = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+  constexpr uint32_t kPrintable =
+      U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
   return (U_GET_GC_MASK(static_cast<UChar32>(r)) & kPrintable) != 0;
 }
 
@@ -103,14 +104,29 @@ void appendEscapedRune(std::string& out, char32_t r, char quote) {
     return;
   }
   switch (r) {
-    case '\a': out += "\\a"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\v': out += "\\v"; return;
-    default: break;
+    case '\a':
+      out += "\\a";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    case '\v':
+      out += "\\v";
+      return;
+    default:
+      break;
   }
   if (r < ' ' || r == 0x7F) {
     out += "\\x";
@@ -130,7 +146,8 @@ void appendEscapedRune(std::string& out, char32_t r, char quote) {
 // Go's %q of an integer: the character as a quoted rune literal.
 std::string quoteRune(int64_t value) {
   char32_t r = kRuneError;
-  if (value >= 0 && value <= static_cast<int64_t>(kMaxRune) && validRune(static_cast<char32_t>(value))) {
+  if (value >= 0 && value <= static_cast<int64_t>(kMaxRune) &&
+      validRune(static_cast<char32_t>(value))) {
     r = static_cast<char32_t>(value);
   }
   std::string out = "'";
@@ -141,10 +158,14 @@ std::string quoteRune(int64_t value) {
 
 std::string_view typeName(const FormatArg& arg) {
   switch (arg.kind()) {
-    case FormatArg::Kind::Text: return "string";
-    case FormatArg::Kind::Int: return "int";
-    case FormatArg::Kind::Bool: return "bool";
-    case FormatArg::Kind::Error: return "error";
+    case FormatArg::Kind::Text:
+      return "string";
+    case FormatArg::Kind::Int:
+      return "int";
+    case FormatArg::Kind::Bool:
+      return "bool";
+    case FormatArg::Kind::Error:
+      return "error";
   }
   return "?";
 }
@@ -152,10 +173,14 @@ std::string_view typeName(const FormatArg& arg) {
 // The argument as %v prints it; the empty error as "<nil>".
 std::string plainValue(const FormatArg& arg) {
   switch (arg.kind()) {
-    case FormatArg::Kind::Text: return std::string(arg.text());
-    case FormatArg::Kind::Int: return std::to_string(arg.integer());
-    case FormatArg::Kind::Bool: return arg.integer() ? "true" : "false";
-    case FormatArg::Kind::Error: return arg.error()->Empty() ? std::string(kNil) : arg.error()->Text();
+    case FormatArg::Kind::Text:
+      return std::string(arg.text());
+    case FormatArg::Kind::Int:
+      return std::to_string(arg.integer());
+    case FormatArg::Kind::Bool:
+      return arg.integer() ? "true" : "false";
+    case FormatArg::Kind::Error:
+      return arg.error()->Empty() ? std::string(kNil) : arg.error()->Text();
   }
   return {};
 }
@@ -305,7 +330,8 @@ std::string SprintfArgs(std::string_view format, const FormatArg* args, size_t c
     }
     // Width digits; a width beyond any sensible line is capped rather than overflowing.
     while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-      if (flags.width < 1000000) flags.width = flags.width * 10 + static_cast<size_t>(format[i] - '0');
+      if (flags.width < 1000000)
+        flags.width = flags.width * 10 + static_cast<size_t>(format[i] - '0');
       ++i;
     }
     if (i >= format.size()) {

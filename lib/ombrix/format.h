@@ -25,8 +25,9 @@ class FormatArg {
   FormatArg(const char* text) : kind_(Kind::Text), text_(text) {}
   FormatArg(bool value) : kind_(Kind::Bool), int_(value) {}
   template <typename I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
-  FormatArg(I value) : kind_(Kind::Int), int_(static_cast<int64_t>(value)) {}
+  requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char>)
+      FormatArg(I value)
+      : kind_(Kind::Int), int_(static_cast<int64_t>(value)) {}
   FormatArg(const Error& error) : kind_(Kind::Error), error_(&error) {}
 
   Kind kind() const { return kind_; }

@@ -115,8 +115,8 @@ class Box final : public ErrorValue {
 /// call site is captured without a macro.
 struct Message {
   template <typename S>
-    requires std::is_convertible_v<const S&, std::string_view>
-  Message(const S& messageText, SourceLocation callSite = SourceLocation::current())
+  requires std::is_convertible_v<const S&, std::string_view> Message(
+      const S& messageText, SourceLocation callSite = SourceLocation::current())
       : text(messageText), where(callSite) {}
 
   std::string_view text;

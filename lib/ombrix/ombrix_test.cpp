@@ -69,12 +69,14 @@ TEST(Ombrix, OneAnnotatedError) {
   EXPECT_EQ(err.Text(),
             "open missing.sql: no such file or directory\n"
             " +--> file=missing.sql\n"
-            "    @ " + at(readScriptLine, "readScript") + "\n");
+            "    @ " +
+                at(readScriptLine, "readScript") + "\n");
 }
 
 TEST(Ombrix, TwoGatheredErrors) {
   Error box;
-  box = ombrix::Append(box, ombrix::New("EnterColumn_name: wrong context: ctx=ctxDatabase, file=t.sql"));
+  box = ombrix::Append(box,
+                       ombrix::New("EnterColumn_name: wrong context: ctx=ctxDatabase, file=t.sql"));
   box = parseScript(box, "line 1:7 mismatched input 'x'\nline 2:0 extraneous input ';'");
   box = parseFile(box, "t.sql");
   EXPECT_EQ(box.Text(),
@@ -83,17 +85,23 @@ TEST(Ombrix, TwoGatheredErrors) {
             "# 1\n"
             "EnterColumn_name: wrong context: ctx=ctxDatabase, file=t.sql\n"
             " +--> file=t.sql\n"
-            "    @ " + at(parseFileLine, "parseFile") + "\n"
-            "\n"
-            "----------------------------\n"
-            "# 2\n"
-            "invalid syntax\n"
-            " +--> line 1:7 mismatched input 'x'\n"
-            "line 2:0 extraneous input ';'\n"
-            " |  @ " + at(parseScriptLine, "parseScript") + "\n"
-            " +--> file=t.sql\n"
-            "    @ " + at(parseFileLine, "parseFile") + "\n"
-            "\n");
+            "    @ " +
+                at(parseFileLine, "parseFile") +
+                "\n"
+                "\n"
+                "----------------------------\n"
+                "# 2\n"
+                "invalid syntax\n"
+                " +--> line 1:7 mismatched input 'x'\n"
+                "line 2:0 extraneous input ';'\n"
+                " |  @ " +
+                at(parseScriptLine, "parseScript") +
+                "\n"
+                " +--> file=t.sql\n"
+                "    @ " +
+                at(parseFileLine, "parseFile") +
+                "\n"
+                "\n");
 }
 
 TEST(Ombrix, AppendKeepsKinds) {
@@ -123,10 +131,10 @@ TEST(Ombrix, AppendedBoxesShareEntries) {
 
   const int line = __LINE__ + 1;
   ombrix::Annotate(outer, "late");
-  const std::string annotated = " +--> late\n    @ " + at(line, "Ombrix_AppendedBoxesShareEntries_Test.TestBody") + "\n";
-  EXPECT_EQ(inner.Text(),
-            "Got 2 errors:\n----------------------------\n# 1\nsecond\n" + annotated +
-                "\n----------------------------\n# 2\nthird\n" + annotated + "\n");
+  const std::string annotated =
+      " +--> late\n    @ " + at(line, "Ombrix_AppendedBoxesShareEntries_Test.TestBody") + "\n";
+  EXPECT_EQ(inner.Text(), "Got 2 errors:\n----------------------------\n# 1\nsecond\n" + annotated +
+                              "\n----------------------------\n# 2\nthird\n" + annotated + "\n");
   EXPECT_EQ(boxOf(outer)->errLis[0]->Text(), "first\n" + annotated);
 
   // A box appended to itself doubles its entries rather than reading the list it grows.
@@ -141,7 +149,8 @@ TEST(Ombrix, AnnotateLayout) {
   const Error unsupported = converter.convertBytes("UTF-32LE");
   EXPECT_EQ(unsupported.Text(),
             "unsupported charset: \"UTF-32LE\"\n"
-            " +--@ " + at(converter.line, "charsetConverter.convertBytes") + "\n");
+            " +--@ " +
+                at(converter.line, "charsetConverter.convertBytes") + "\n");
 
   Error err = ombrix::New("cause");
   const int first = __LINE__ + 1;
@@ -154,22 +163,29 @@ TEST(Ombrix, AnnotateLayout) {
   EXPECT_EQ(err.Text(),
             "cause\n"
             " +--> one 1\n"
-            " |  @ " + at(first, fn) + "\n"
-            " +--> two 2\n"
-            " |  @ " + at(second, fn) + "\n"
-            " +--> three\n"
-            "    @ " + at(third, fn) + "\n");
+            " |  @ " +
+                at(first, fn) +
+                "\n"
+                " +--> two 2\n"
+                " |  @ " +
+                at(second, fn) +
+                "\n"
+                " +--> three\n"
+                "    @ " +
+                at(third, fn) + "\n");
 
   // An entry without annotation prints as its cause alone, without an empty line after it.
   Error box = ombrix::Append(ombrix::New("bare"), err);
   EXPECT_EQ(box.Text(),
             "Got 2 errors:\n----------------------------\n# 1\nbare\n"
-            "----------------------------\n# 2\n" + err.Text() + "\n");
+            "----------------------------\n# 2\n" +
+                err.Text() + "\n");
 }
 
 TEST(Ombrix, Settings) {
   ombrix::showStack = false;
-  EXPECT_EQ(ombrix::Annotate(ombrix::New("cause"), "file=%s", "t.sql").Text(), "cause\n +--> file=t.sql\n");
+  EXPECT_EQ(ombrix::Annotate(ombrix::New("cause"), "file=%s", "t.sql").Text(),
+            "cause\n +--> file=t.sql\n");
   EXPECT_EQ(ombrix::Annotate(ombrix::New("cause"), "").Text(), "cause\n");
   ombrix::showStack = true;
 
@@ -177,7 +193,9 @@ TEST(Ombrix, Settings) {
   const int line = __LINE__ + 1;
   const Error err = ombrix::Annotate(ombrix::New("cause"), "");
   ombrix::filePrefix.clear();
-  EXPECT_EQ(err.Text(), ombrix::Sprintf("cause\n +--@ ombrix_test.cpp:%d (Ombrix_Settings_Test.TestBody)\n", line));
+  EXPECT_EQ(
+      err.Text(),
+      ombrix::Sprintf("cause\n +--@ ombrix_test.cpp:%d (Ombrix_Settings_Test.TestBody)\n", line));
 
   struct Case {
     std::string_view file, prefix, want;
@@ -189,7 +207,8 @@ TEST(Ombrix, Settings) {
       {"x/pkg/y/pkg/z.cpp", "pkg/", "y/pkg/z.cpp"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ombrix::detail::trimFilePrefix(c.file, c.prefix), c.want) << c.file << " prefix " << c.prefix;
+    EXPECT_EQ(ombrix::detail::trimFilePrefix(c.file, c.prefix), c.want)
+        << c.file << " prefix " << c.prefix;
   }
 }
 
@@ -204,14 +223,17 @@ TEST(Ombrix, ShortFuncName) {
   };
   const Case cases[] = {
       // C++ signatures as std::source_location gives them.
-      {"ombrix::Error metadata::ParseTableDDLFile(const std::string&, metadata::TableList&)", "ParseTableDDLFile"},
+      {"ombrix::Error metadata::ParseTableDDLFile(const std::string&, metadata::TableList&)",
+       "ParseTableDDLFile"},
       {"void metadata::teraListener::EnterCreate_statement(grammar::Create_statementContext*)",
        "teraListener.EnterCreate_statement"},
-      {"metadata::parseTableDDLString(std::string_view, const std::string&, metadata::TableList&)::<lambda()>",
+      {"metadata::parseTableDDLString(std::string_view, const std::string&, "
+       "metadata::TableList&)::<lambda()>",
        "parseTableDDLString"},
       {"metadata::{anonymous}::helper()::<lambda(auto:11)>::<lambda()>", "helper"},
       {"(anonymous namespace)::helper(int)", "helper"},
-      {"std::pair<ombrix::Error, std::vector<int> > fsutils::ReadDDLFile(const std::string&)", "ReadDDLFile"},
+      {"std::pair<ombrix::Error, std::vector<int> > fsutils::ReadDDLFile(const std::string&)",
+       "ReadDDLFile"},
       {"std::map<int, T> metadata::convert(T) [with T = double]", "convert"},
       {"void orderedmap::StringMap<V>::Set(std::string_view, V) [with V = int]", "StringMap.Set"},
       {"metadata::teraListener::teraListener()", "teraListener.teraListener"},

@@ -17,8 +17,10 @@ constexpr std::string_view kPositionLine = "%s@ %s:%d (%s)\n";
 
 // Namespaces of this project that a short function name leaves out.
 constexpr std::array<std::string_view, 10> kNamespaces = {
-    "metadata", "grammar",  "fsutils", "codepage",              "debug",
-    "ombrix",   "orderedmap", "jsonw", "(anonymous namespace)", "{anonymous}"};
+    "metadata",   "grammar", "fsutils",
+    "codepage",   "debug",   "ombrix",
+    "orderedmap", "jsonw",   "(anonymous namespace)",
+    "{anonymous}"};
 
 constexpr std::string_view kOperator = "operator";
 constexpr std::string_view kAnonymousNamespace = "(anonymous namespace)";
@@ -180,7 +182,8 @@ std::string goShortName(std::string_view name) {
 std::string shortFuncName(std::string_view qualified) {
   // A C++ signature has a return type or argument list, or at least a scope operator; Go's
   // qualified names have neither spaces nor "::".
-  if (qualified.find("::") == std::string_view::npos && qualified.find(' ') == std::string_view::npos) {
+  if (qualified.find("::") == std::string_view::npos &&
+      qualified.find(' ') == std::string_view::npos) {
     return goShortName(qualified);
   }
   return cppShortName(qualified);

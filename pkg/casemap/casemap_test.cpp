@@ -60,11 +60,9 @@ TEST(CaseMapTest, AsciiMappingsLeaveEveryOtherByte) {
   const struct {
     std::string_view in, upper, lower;
   } rows[] = {
-      {"utf-8", "UTF-8", "utf-8"},
-      {"Windows-1250", "WINDOWS-1250", "windows-1250"},
+      {"utf-8", "UTF-8", "utf-8"},    {"Windows-1250", "WINDOWS-1250", "windows-1250"},
       {"@[`{", "@[`{", "@[`{"},  // the neighbours of the letter ranges
-      {"straße", "STRAßE", "straße"},
-      {"ÄÖ", "ÄÖ", "ÄÖ"},
+      {"straße", "STRAßE", "straße"}, {"ÄÖ", "ÄÖ", "ÄÖ"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(AsciiUpper(row.in), row.upper) << row.in;

@@ -663,8 +663,7 @@ std::string upperHalfWords(std::string_view data) {
   const auto* s = reinterpret_cast<const uint8_t*>(data.data());
   const size_t n = data.size();
   std::string words;
-  for (size_t i = skipAscii(s, 0, n); i < n && words.size() < kGuessWords;
-       i = skipAscii(s, i, n)) {
+  for (size_t i = skipAscii(s, 0, n); i < n && words.size() < kGuessWords; i = skipAscii(s, i, n)) {
     // The word around the byte at i; the byte before it ended the word before, if any.
     size_t from = i;
     while (from > 0 && wordByte(s[from - 1])) --from;

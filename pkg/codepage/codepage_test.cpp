@@ -26,7 +26,9 @@ const std::string kCzechUtf8 =
     "P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl "
     "\u010f\u00e1belsk\u00e9 \u00f3dy";
 const std::string kCzech1250 =
-    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy";
+    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1"
+    "belsk\xe9 \xf3"
+    "dy";
 
 std::string utf16(std::string_view ascii, bool bigEndian, bool mark) {
   std::string out = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
@@ -221,12 +223,26 @@ TEST(DecodeBytes, Failures) {
 
 TEST(KnownEncoding, IcuConverterNamesAndAliases) {
   const std::pair<std::string, bool> rows[] = {
-      {"windows-1251", true}, {"CP1251", true},       {"koi8-r", true},   {" KOI8_R ", true},
-      {"iso-8859-5", true},   {"windows-1252", true}, {"latin1", true},   {"utf-8", true},
-      {"UTF-16LE", true},     {"utf-16", true},       {"utf-32", true},   {"shift_jis", true},
-      {"ISO-8859-8-I", true}, {"", false},            {"nosuch", false},  {"../nosuch", false},
+      {"windows-1251", true},
+      {"CP1251", true},
+      {"koi8-r", true},
+      {" KOI8_R ", true},
+      {"iso-8859-5", true},
+      {"windows-1252", true},
+      {"latin1", true},
+      {"utf-8", true},
+      {"UTF-16LE", true},
+      {"utf-16", true},
+      {"utf-32", true},
+      {"shift_jis", true},
+      {"ISO-8859-8-I", true},
+      {"", false},
+      {"nosuch", false},
+      {"../nosuch", false},
       // ICU's detector names EBCDIC code pages so, but no converter is called by those names.
-      {"IBM424_rtl", false},  {"IBM420_ltr", false},  {"cp1251\0"s, false},
+      {"IBM424_rtl", false},
+      {"IBM420_ltr", false},
+      {"cp1251\0"s, false},
   };
   for (const auto& [label, known] : rows) EXPECT_EQ(KnownEncoding(label), known) << label;
 }
@@ -265,7 +281,11 @@ TEST(DecodeBytesAs, DecodesFromTheLabel) {
       // Bytes the code page does not have: U+FFFD, where ICU's own substitute can be U+001A.
       {"invalid in Shift_JIS", "Shift_JIS", "\x82\xA0\xFF", "\u3042\uFFFD"},
       {"unassigned in ISO-8859-8", "iso-8859-8", "\xE0\xFF", "\u05D0\uFFFD"},
-      {"ill-formed UTF-8", "utf-8", "a\xE2\x82" "b", "a\uFFFD" "b"},
+      {"ill-formed UTF-8", "utf-8",
+       "a\xE2\x82"
+       "b",
+       "a\uFFFD"
+       "b"},
       // ICU's tables give the bytes Windows code pages leave undefined as C1 controls; windows-1250
       // is decoded as the detection rule decodes it.
       {"undefined in windows-1251", "windows-1251", "\x98", "\u0098"},
@@ -293,7 +313,8 @@ TEST(DecodeBytesAs, DecodesFromTheLabel) {
   }
   // The labels the detection rule decodes give its bytes.
   for (const auto& [label, data] : std::vector<std::pair<std::string, std::string>>{
-           {"windows-1250", "-- " + kCzech1250}, {"utf-8", kCzechUtf8 + "\xFF"},
+           {"windows-1250", "-- " + kCzech1250},
+           {"utf-8", kCzechUtf8 + "\xFF"},
            {"utf-16le", utf16("CREATE TABLE t;", false, true) + "x"},
            {"utf-16be", utf16("CREATE TABLE t;", true, true)}}) {
     std::string viaLabel, viaRule, ruleLabel;
@@ -307,7 +328,7 @@ TEST(DecodeBytesAs, DecodesFromTheLabel) {
 // multi-byte code pages too, across the converter's buffer seams.
 TEST(DecodeBytesAs, AnyBytesGiveWellFormedText) {
   std::mt19937 random(7);
-  const char* labels[] = {"windows-1251", "koi8-r", "Shift_JIS", "gb18030", "Big5", "EUC-JP",
+  const char* labels[] = {"windows-1251", "koi8-r", "Shift_JIS", "gb18030", "Big5",   "EUC-JP",
                           "ISO-2022-JP",  "UTF-7",  "SCSU",      "utf-16",  "UTF-32", "utf-8"};
   for (const char* label : labels) {
     for (size_t size : {1, 2, 3, 5, 17, 1000, 40000}) {
@@ -342,7 +363,10 @@ TEST(UpperHalfWords, WordsThatHoldUpperHalfBytes) {
       {"COMMENT ON TABLE a.b IS 'Datum zm\xECny z\xE1znamu';", "zm\xECny z\xE1znamu"},
       {"\xC8\xEDsla", "\xC8\xEDsla"},
       {"x \xE8 y,\xE8\xE8-\xE8", "\xE8 \xE8\xE8 \xE8"},
-      {"a1\xE8" "b2", "\xE8" "b"},
+      {"a1\xE8"
+       "b2",
+       "\xE8"
+       "b"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(upperHalfWords(row.data), row.want) << ::testing::PrintToString(row.data);
@@ -412,7 +436,11 @@ TEST(ConvertBytes, Decodes) {
       {"utf-16", "A\0"s, "A"},
       {"cp1250", "\xe8", "\u010d"},
       // Ill-formed UTF-8: one U+FFFD per maximal ill-formed part.
-      {"UTF-8", "a\xE2\x82" "b", "a\uFFFD" "b"},
+      {"UTF-8",
+       "a\xE2\x82"
+       "b",
+       "a\uFFFD"
+       "b"},
       {"UTF-8", "\xC0\x80", "\uFFFD\uFFFD"},
       {"UTF-8", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
       {"UTF-8", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
@@ -420,11 +448,17 @@ TEST(ConvertBytes, Decodes) {
       {"UTF-8", "\xEF\xBB\xBFx", "\uFEFFx"},
       // UTF-16: pairs, unpaired surrogates and a final odd byte.
       {"UTF-16LE", "\x3D\xD8\x00\xDE"s, "\U0001F600"},
-      {"UTF-16LE", "\x3D\xD8" "A\0"s, "\uFFFD" "A"},
+      {"UTF-16LE",
+       "\x3D\xD8"
+       "A\0"s,
+       "\uFFFD"
+       "A"},
       {"UTF-16LE", "A\0\x00\xDE"s, "A\uFFFD"},
       {"UTF-16LE", "A\0\x3D\xD8"s, "A\uFFFD"},
       {"UTF-16BE", "\0A\x42"s, "A\uFFFD"},
-      {"UTF-16BE", "\xFE\xFF\0A"s, "\uFEFF" "A"},
+      {"UTF-16BE", "\xFE\xFF\0A"s,
+       "\uFEFF"
+       "A"},
       // windows-1250: the upper half, and the five bytes it leaves undefined.
       {"Windows-1250", "\x80\x8a\x9a\xa9\xd8\xff", "\u20ac\u0160\u0161\u00a9\u0158\u02d9"},
       {"Windows-1250", "\x81\x83\x88\x90\x98", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
@@ -518,7 +552,10 @@ TEST(Utf8Confidence, FollowsIcuCounting) {
     int want;
   };
   const Row rows[] = {
-      {"mark, no invalid", "\xEF\xBB\xBF" "abc", 100},
+      {"mark, no invalid",
+       "\xEF\xBB\xBF"
+       "abc",
+       100},
       {"mark, few invalid", "\xEF\xBB\xBF" + times(e, 20) + "\x80", 80},
       {"four valid", times(e, 4), 100},
       {"three valid", "ab" + times(e, 3), 80},
@@ -526,9 +563,22 @@ TEST(Utf8Confidence, FollowsIcuCounting) {
       {"empty", "", 10},
       {"corrupt", times(e, 11) + "\x80", 25},
       {"mostly invalid", times(e, 10) + "\x80", 0},
-      {"more than five invalid end the walk", times("\xff" "a", 4) + times(e, 100), 0},
-      {"broken sequence: next byte not re-read", "\xc3\xc3\xa9" "a" + times(e, 15), 0},
-      {"invalid lead takes trail bytes", "\xff\x80\x80\x80" "a" + times(e, 21), 25},
+      {"more than five invalid end the walk",
+       times("\xff"
+             "a",
+             4) +
+           times(e, 100),
+       0},
+      {"broken sequence: next byte not re-read",
+       "\xc3\xc3\xa9"
+       "a" +
+           times(e, 15),
+       0},
+      {"invalid lead takes trail bytes",
+       "\xff\x80\x80\x80"
+       "a" +
+           times(e, 21),
+       25},
       {"truncated at end", times(e, 4) + "\xe2\x82", 100},
   };
   for (const Row& row : rows) EXPECT_EQ(utf8Confidence(row.data), row.want) << row.what;

@@ -26,8 +26,8 @@ void Log(std::string_view message);
 /// The format of a debug call together with the position of the caller.
 struct Format {
   template <typename S>
-    requires std::is_convertible_v<const S&, std::string_view>
-  Format(const S& formatText, ombrix::SourceLocation callSite = ombrix::SourceLocation::current())
+  requires std::is_convertible_v<const S&, std::string_view> Format(
+      const S& formatText, ombrix::SourceLocation callSite = ombrix::SourceLocation::current())
       : text(formatText), where(callSite) {}
 
   std::string_view text;

@@ -42,7 +42,8 @@ class DebugLog : public ::testing::Test {
     std::string out;
     char buf[4096];
     off_t offset = 0;
-    for (ssize_t n; (n = pread(fileno(file_), buf, sizeof buf, offset)) > 0; offset += n) out.append(buf, n);
+    for (ssize_t n; (n = pread(fileno(file_), buf, sizeof buf, offset)) > 0; offset += n)
+      out.append(buf, n);
     return out;
   }
 
@@ -55,7 +56,8 @@ class DebugLog : public ::testing::Test {
       EXPECT_NE(end, std::string::npos) << "entry without line feed: " << all.substr(start);
       if (end == std::string::npos) break;
       const std::string line = all.substr(start, end - start);
-      EXPECT_TRUE(std::regex_search(line.substr(0, kStampLen), kStamp, std::regex_constants::match_continuous))
+      EXPECT_TRUE(std::regex_search(line.substr(0, kStampLen), kStamp,
+                                    std::regex_constants::match_continuous))
           << line;
       out.push_back(line.size() >= kStampLen ? line.substr(kStampLen) : line);
       start = end + 1;
@@ -74,7 +76,8 @@ TEST_F(DebugLog, LogEntries) {
   debug::Log("plain");
   debug::Log("ends with its own line feed\n");
   debug::Log("100% %d literal");
-  EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "ends with its own line feed", "100% %d literal"}));
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{"plain", "ends with its own line feed", "100% %d literal"}));
 }
 
 TEST_F(DebugLog, EntriesFromThreadsStayWhole) {
@@ -99,7 +102,8 @@ TEST(Logger, KeepsStandardErrorOfStart) {
   debug::detail::swapLogOutputForTest(loggerFd);
   ASSERT_GE(loggerFd, 0);
   EXPECT_NE(loggerFd, STDERR_FILENO);
-  struct stat logged {}, standardError {};
+  struct stat logged {
+  }, standardError{};
   ASSERT_EQ(fstat(loggerFd, &logged), 0);
   ASSERT_EQ(fstat(STDERR_FILENO, &standardError), 0);
   EXPECT_EQ(logged.st_dev, standardError.st_dev);
@@ -192,7 +196,10 @@ TEST_F(DebugLog, WarnIfSlowWarnsEachPeriod) {
   debug::WarnIfSlow(
       [&] {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        auto warnings = [&] { const std::string all = written(); return std::count(all.begin(), all.end(), '\n'); };
+        auto warnings = [&] {
+          const std::string all = written();
+          return std::count(all.begin(), all.end(), '\n');
+        };
         while (warnings() < 2 && std::chrono::steady_clock::now() < giveUp) {
           std::this_thread::sleep_for(1ms);
         }
@@ -205,8 +212,9 @@ TEST_F(DebugLog, WarnIfSlowWarnsEachPeriod) {
 
 TEST_F(DebugLog, WarnIfSlowPassesFailureOn) {
   int after = 0;
-  EXPECT_THROW(debug::WarnIfSlow([] { throw std::runtime_error("step failed"); }, "parse t.sql", 10s),
-               std::runtime_error);
+  EXPECT_THROW(
+      debug::WarnIfSlow([] { throw std::runtime_error("step failed"); }, "parse t.sql", 10s),
+      std::runtime_error);
   debug::WarnIfSlow([&] { after = 1; }, "no threshold", 0ns);
   EXPECT_EQ(after, 1);
   EXPECT_EQ(written(), "");

@@ -121,7 +121,8 @@ TEST(FlatIndexTest, MoveLeavesTheSourceEmpty) {
   EXPECT_TRUE(insert(a, 3, 3));  // and usable again
   a = std::move(b);
   EXPECT_EQ(a.size(), 20u);
-  EXPECT_EQ(b.capacity(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+  EXPECT_EQ(b.capacity(),
+            0u);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
   a.Reset(4);
   EXPECT_TRUE(a.empty());
   EXPECT_FALSE(contains(a, 3, 3));

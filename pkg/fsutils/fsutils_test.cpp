@@ -24,7 +24,9 @@ const std::string kCzechUtf8 =
     "P\u0159\u00edli\u0161 \u017elu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl "
     "\u010f\u00e1belsk\u00e9 \u00f3dy";
 const std::string kCzech1250 =
-    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1" "belsk\xe9 \xf3" "dy";
+    "P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1"
+    "belsk\xe9 \xf3"
+    "dy";
 
 void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary);
@@ -142,7 +144,8 @@ TEST(ReadDDLFile, EncodingsOfRealFiles) {
        "[can not decode from Win-1250] DecodeBytes\n[file=" +
            dir + "utf32le_bom.sql] ReadDDLFile"},
       {"binary.sql", "",
-       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n" "[file=" +
+       "Charset not detected.\n[can not decode from Win-1250] DecodeBytes\n"
+       "[file=" +
            dir + "binary.sql] ReadDDLFile"},
   };
   for (const Row& row : rows) {
@@ -167,8 +170,15 @@ TEST(ReadDDLFile, Sibling) {
        "CREATE TABLE t (c INT);\r\n--+ key=v\r\n"},
       {"script ends with its own line end", "a\r\n", "b", "a\r\n\r\nb"},
       {"no sibling", "a\nb", "", "a\r\nb"},
-      {"mark of the sibling stays", "a", "\xEF\xBB\xBF" "b", "a\r\n\uFEFF" "b"},
-      {"mark of the script goes", "\xEF\xBB\xBF" "a", "b", "a\r\nb"},
+      {"mark of the sibling stays", "a",
+       "\xEF\xBB\xBF"
+       "b",
+       "a\r\n\uFEFF"
+       "b"},
+      {"mark of the script goes",
+       "\xEF\xBB\xBF"
+       "a",
+       "b", "a\r\nb"},
       {"decoded together", "-- " + kCzech1250, "-- " + kCzech1250,
        "-- " + kCzechUtf8 + "\r\n-- " + kCzechUtf8},
   };
@@ -194,9 +204,18 @@ TEST(ReadDDLFile, FromALabel) {
   const Row rows[] = {
       {"windows-1251 and its line ends", "\xD1\r\xEF", "\xE0\n", "windows-1251",
        "\u0421\r\n\u043f\r\n\u0430\r\n"},
-      {"UTF-16LE, each with its mark", "\xFF\xFE" "a\0"s, "\xFF\xFE" "b\0"s, "utf-16le", "a\r\nb"},
-      {"the sibling's UTF-8 mark goes too", "\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "b", "utf-8",
-       "a\r\nb"},
+      {"UTF-16LE, each with its mark",
+       "\xFF\xFE"
+       "a\0"s,
+       "\xFF\xFE"
+       "b\0"s,
+       "utf-16le", "a\r\nb"},
+      {"the sibling's UTF-8 mark goes too",
+       "\xEF\xBB\xBF"
+       "a",
+       "\xEF\xBB\xBF"
+       "b",
+       "utf-8", "a\r\nb"},
       {"an odd byte stays in its file", "a\0b"s, "c\0"s, "UTF-16LE", "a\uFFFD\r\nc"},
       {"no sibling", "a\nb", "", "koi8-r", "a\r\nb"},
   };
@@ -277,7 +296,8 @@ TEST(ReadDDLFile, PrintedForm) {
   const std::string text = err.Text();
   const std::string head =
       "open tests/fixtures/encodings/missing.sql: no such file or directory\n"
-      " +--> file=tests/fixtures/encodings/missing.sql\n" "    @ pkg/fsutils/fsutils.cpp:";
+      " +--> file=tests/fixtures/encodings/missing.sql\n"
+      "    @ pkg/fsutils/fsutils.cpp:";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_TRUE(text.ends_with(" (ReadDDLFile)\n")) << text;
 }
@@ -304,7 +324,10 @@ TEST(NormalizeLineEnds, Cases) {
   };
   const Row rows[] = {
       {"a\r\nb\rc\nd", "a\r\nb\r\nc\r\nd"},
-      {"a\x07" "b", "a\x07" "b"},
+      {"a\x07"
+       "b",
+       "a\x07"
+       "b"},
       {"\x07\r\x07\n\x07", "\x07\r\n\x07\r\n\x07"},
       {"\r\r\n", "\r\n\r\n"},
       {"\n\r", "\r\n\r\n"},

@@ -329,9 +329,8 @@ template <const auto& Members, size_t I, typename R>
 /// over the array would call each one indirectly.
 template <const auto& Members, typename R>
 void WriteMembers(Writer& w, const R& r) {
-  [&]<size_t... I>(std::index_sequence<I...>) {
-    (detail::writeMember<Members, I>(w, r), ...);
-  }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Members)>>>{});
+  [&]<size_t... I>(std::index_sequence<I...>) { (detail::writeMember<Members, I>(w, r), ...); }
+  (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Members)>>>{});
 }
 
 /// Writes `r` as one object.

@@ -35,12 +35,12 @@ TEST(AppendQuotedTest, Escapes) {
       // Each byte outside valid UTF-8 becomes one replacement escape.
       {"a\xffz", R"("a\ufffdz")"},
       {"\x80", R"("\ufffd")"},
-      {"\xC3", R"("\ufffd")"},                    // truncated at the end
-      {"\xE2\x82", R"("\ufffd\ufffd")"},          // truncated three-byte sequence
+      {"\xC3", R"("\ufffd")"},            // truncated at the end
+      {"\xE2\x82", R"("\ufffd\ufffd")"},  // truncated three-byte sequence
       {"\xE2\x82x", R"("\ufffd\ufffdx")"},
-      {"\xC0\xAF", R"("\ufffd\ufffd")"},          // overlong
-      {"\xE0\x80\xAF", R"("\ufffd\ufffd\ufffd")"},  // overlong
-      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},  // surrogate
+      {"\xC0\xAF", R"("\ufffd\ufffd")"},                      // overlong
+      {"\xE0\x80\xAF", R"("\ufffd\ufffd\ufffd")"},            // overlong
+      {"\xED\xA0\x80", R"("\ufffd\ufffd\ufffd")"},            // surrogate
       {"\xF4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // above U+10FFFF
       {"\xF5\x80", R"("\ufffd\ufffd")"},
       {"\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\""},  // U+10FFFF
@@ -125,12 +125,12 @@ TEST(AppendQuotedTest, BlockEdges) {
       {16, "\\", R"(\\)"},
       {31, ">", R"(\u003e)"},
       {32, "<", R"(\u003c)"},
-      {15, "\xC5\xBE", "\xC5\xBE"},                        // a letter across the edge
-      {14, "\xE2\x80\xA8", R"(\u2028)"},                    // U+2028 across the edge
+      {15, "\xC5\xBE", "\xC5\xBE"},       // a letter across the edge
+      {14, "\xE2\x80\xA8", R"(\u2028)"},  // U+2028 across the edge
       {15, "\xE2\x80\xA9", R"(\u2029)"},
-      {15, "\xF0\x9F\x98", R"(\ufffd\ufffd\ufffd)"},       // cut short at the edge
+      {15, "\xF0\x9F\x98", R"(\ufffd\ufffd\ufffd)"},  // cut short at the edge
       {16, "\xC5", R"(\ufffd)"},
-      {61, "\xE2\x80", R"(\ufffd\ufffd)"},                  // cut short by the end
+      {61, "\xE2\x80", R"(\ufffd\ufffd)"},  // cut short by the end
   };
   for (const Case& c : cases) {
     std::string in(plain.substr(0, c.at));
@@ -226,7 +226,8 @@ TEST(AppendQuotedTest, LongTextsAfterAnyPrefix) {
       std::string out(prefix, 'x');
       AppendQuoted(out, t.in);
       ASSERT_EQ(out.size(), prefix + t.want.size()) << t.in.substr(0, 8) << " after " << prefix;
-      EXPECT_EQ(out, std::string(prefix, 'x').append(t.want)) << t.in.substr(0, 8) << " after " << prefix;
+      EXPECT_EQ(out, std::string(prefix, 'x').append(t.want))
+          << t.in.substr(0, 8) << " after " << prefix;
     }
   }
 }
@@ -248,7 +249,12 @@ TEST(WriterTest, PiecesWhereverTheRoomEnds) {
       {"plain key", [](Writer& w) { w.PlainKey("key"); }, R"("key":)"},
       {"escaped key", [](Writer& w) { w.Key("<\n"); }, R"("\u003c\n":)"},
       {"raw", [](Writer& w) { w.Raw("null"); }, "null"},
-      {"object", [](Writer& w) { w.BeginObject(); w.EndObject(); }, "{}"},
+      {"object",
+       [](Writer& w) {
+         w.BeginObject();
+         w.EndObject();
+       },
+       "{}"},
       {"short text", [](Writer& w) { w.String("a&b"); }, R"("a\u0026b")"},
       {"empty text", [](Writer& w) { w.String(""); }, R"("")"},
   };

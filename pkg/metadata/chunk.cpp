@@ -14,7 +14,7 @@ void Release(const void* p) noexcept {
   Header* chunk = Of(p);
   if (chunk->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
   chunk->~Header();
-  ::operator delete(static_cast<void*>(chunk), std::align_val_t{kBytes});
+  ::operator delete (static_cast<void*>(chunk), std::align_val_t{kBytes});
 }
 
 Cursor::~Cursor() {
@@ -24,7 +24,7 @@ Cursor::~Cursor() {
 void* Cursor::Take(size_t bytes, size_t align) {
   size_t at = (used_ + align - 1) & ~(align - 1);
   if (chunk_ == nullptr || at + bytes > kBytes) {
-    void* memory = ::operator new(kBytes, std::align_val_t{kBytes});
+    void* memory = ::operator new (kBytes, std::align_val_t{kBytes});
     new (memory) Header{{1}};  // the cursor's own hold
     if (chunk_ != nullptr) Release(chunk_);
     chunk_ = static_cast<char*>(memory);

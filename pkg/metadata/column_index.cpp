@@ -48,9 +48,8 @@ Column* Table::lookupColumn(std::string_view name) const {
     const auto& c = Columns[index.indexed];
     if (c) index.slots.Add(foldedHash(c->Name), static_cast<uint32_t>(index.indexed + 1));
   }
-  const uint32_t* slot = index.slots.Find(foldedHash(name), [&](uint32_t n) {
-    return casemap::EqualFold(Columns[n - 1]->Name, name);
-  });
+  const uint32_t* slot = index.slots.Find(
+      foldedHash(name), [&](uint32_t n) { return casemap::EqualFold(Columns[n - 1]->Name, name); });
   return slot == nullptr ? nullptr : Columns[*slot - 1].get();
 }
 

@@ -88,8 +88,8 @@ ombrix::Error Table::extendKeyVal(std::string_view keyText, std::string_view val
     const std::string_view rest = k.substr(kColumnPrefix.size());
     const size_t dot = rest.find('.');
     if (dot == std::string_view::npos) {
-      return ombrix::Annotate(ombrix::New(std::string(kErrMalformedColumnAttribute)),
-                              kMsgTablePair, Name, key, value);
+      return ombrix::Annotate(ombrix::New(std::string(kErrMalformedColumnAttribute)), kMsgTablePair,
+                              Name, key, value);
     }
     const std::string_view columnName = rest.substr(0, dot);
     const std::string_view columnKey = rest.substr(dot + 1);

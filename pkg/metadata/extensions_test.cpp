@@ -72,8 +72,11 @@ TEST(ExtensionFormsTest, CompactKey) {
 }
 
 TEST(ExtensionFormsTest, CaseMappings) {
-  checkRows(casemap::FullUpper, {{"crm", "CRM"}, {";", ";"}, {"straße", "STRASSE"}, {"ﬁle", "FILE"},
-                      {"žluťoučký", "ŽLUŤOUČKÝ"}});
+  checkRows(casemap::FullUpper, {{"crm", "CRM"},
+                                 {";", ";"},
+                                 {"straße", "STRASSE"},
+                                 {"ﬁle", "FILE"},
+                                 {"žluťoučký", "ŽLUŤOUČKÝ"}});
   checkRows(casemap::FullLower, {{"FILE", "file"}, {"ŽLUŤ", "žluť"}, {"ΣΑΣ", "σας"}});
 }
 
@@ -82,8 +85,13 @@ TEST(ExtensionFormsTest, TrimSpace) {
            {" crm ", "crm"},
            {"\t\r\n\v\f  Sales \r\n", "Sales"},
            {"\xc2\xa0x y\xe3\x80\x80", "x y"},  // no-break space, ideographic space
-           {"\xc2\x85" "a\xe2\x80\xa8", "a"},   // next line, line separator
-           {"\xe2\x80\x8b" "a", "\xe2\x80\x8b" "a"},  // zero-width space is no white space
+           {"\xc2\x85"
+            "a\xe2\x80\xa8",
+            "a"},  // next line, line separator
+           {"\xe2\x80\x8b"
+            "a",
+            "\xe2\x80\x8b"
+            "a"},  // zero-width space is no white space
            {"   ", ""},
            {"", ""},
        }) {
@@ -196,14 +204,18 @@ TEST(ExtensionTableKeysTest, SetMembers) {
       {{{"+out_sftp_temp_dir", "'/t'"}}, TABLE_EXT(OutSFTPTempDir), "/t"},
       // The last pair wins; false is stored like true.
       {{{"+src_engine_id", "1"}, {"+SRC_ENGINE_ID", "2"}}, TABLE_EXT(SrcEngineID), "2"},
-      {{{"+src_is_critical", "1"}, {"+src_is_critical", "FALSE"}}, TABLE_EXT(SrcIsCritical),
+      {{{"+src_is_critical", "1"}, {"+src_is_critical", "FALSE"}},
+       TABLE_EXT(SrcIsCritical),
        "false"},
-      {{{"+src_is_critical", "1"}, {"+src_is_critical", "'0'"}}, TABLE_EXT(SrcIsCritical),
-       "false"},
+      {{{"+src_is_critical", "1"}, {"+src_is_critical", "'0'"}}, TABLE_EXT(SrcIsCritical), "false"},
       // A table value is unescaped once: four quotes in the literal give two.
       {{{"+stereotype", "'a''''b'"}}, TABLE_EXT(Stereotype), "a''b"},
       {{{"+stereotype", "'it''s'"}}, TABLE_EXT(Stereotype), "it's"},
-      {{{"+stereotype", "''"}, }, TABLE_EXT(Stereotype), ""},
+      {{
+           {"+stereotype", "''"},
+       },
+       TABLE_EXT(Stereotype),
+       ""},
       {{{"+stereotype", "U&'abc'"}}, TABLE_EXT(Stereotype), "U&'abc"},
   });
 }
@@ -215,7 +227,11 @@ TEST(ExtensionTableKeysTest, CdcMembers) {
       {{{"+CDC-Owner-Schema", "'  Sales '"}}, CDC(CdcOwnerSchema), "Sales"},
       {{{"+cdcSourceTable", "'T1'"}}, CDC(CdcSourceTable), "T1"},
       {{{"+cdc_vd_delta_processing", "1"}}, CDC(CdcVdDeltaProcessing), "true"},
-      {{{"+cdc_vd_delta_source_col", "'\xc2\xa0" "a b\r\n'"}}, CDC(CdcVdDeltaSourceCol), "a b"},
+      {{{"+cdc_vd_delta_source_col",
+         "'\xc2\xa0"
+         "a b\r\n'"}},
+       CDC(CdcVdDeltaSourceCol),
+       "a b"},
       {{{"+cdc_vd_delta_target_col", "' t '"}}, CDC(CdcVdDeltaTargetCol), "t"},
       {{{"+cdc_replicat", "' r1 '"}}, CDC(CdcReplicat), "r1"},
       {{{"+cdc_trail_file_path", "'\t/p/q '"}}, CDC(CdcTrailFilePath), "/p/q"},
@@ -227,48 +243,57 @@ TEST(ExtensionTableKeysTest, CdcMembers) {
 
 TEST(ExtensionRoutingTest, MapsAndColumns) {
   checkApplied({
-      {{{"+normalizephone.mobile", "'420'"}}, TABLE_EXT(SrcNormPhone),
+      {{{"+normalizephone.mobile", "'420'"}},
+       TABLE_EXT(SrcNormPhone),
        R"({"keys":["mobile"],"map":{"MOBILE":"420"}})"},
-      {{{"+NormalizePhone.Mobile", "'420'"}}, TABLE_EXT(SrcNormPhone),
+      {{{"+NormalizePhone.Mobile", "'420'"}},
+       TABLE_EXT(SrcNormPhone),
        R"({"keys":["mobile"],"map":{"MOBILE":"420"}})"},
-      {{{"+rule.Check_1", "'A = B'"}}, TABLE_EXT(Rules),
+      {{{"+rule.Check_1", "'A = B'"}},
+       TABLE_EXT(Rules),
        R"({"keys":["check_1"],"map":{"CHECK_1":"A = B"}})"},
       {{{"+rule.Packaging.Copy", "'x'"}, {"+rule.PACKAGING.COPY", "'y'"}},
-       [](Table& t) { return t.TableExt.Rules.Get("PACKAGING.COPY"); }, "y"},
-      {{{"+rule.Packaging.Copy", "'x'"}, {"+rule.PACKAGING.COPY", "'y'"}}, TABLE_EXT(Rules),
+       [](Table& t) { return t.TableExt.Rules.Get("PACKAGING.COPY"); },
+       "y"},
+      {{{"+rule.Packaging.Copy", "'x'"}, {"+rule.PACKAGING.COPY", "'y'"}},
+       TABLE_EXT(Rules),
        R"({"keys":["packaging.copy"],"map":{"PACKAGING.COPY":"y"}})"},
       // Column keys.
       {{{"+Column.Cust_Id.Is_Primary", "TRUE"}}, CUST_ID(Primary), "true"},
       {{{"+column.cust_id.primary", "true"}}, CUST_ID(Primary), "true"},
       {{{"+column.cust_id.is-primary", "'T'"}}, CUST_ID(Primary), "true"},
       {{{"+column.cust_id.primary", "1"}, {"+column.cust_id.primary", "false"}},
-       CUST_ID(Primary), "false"},
+       CUST_ID(Primary),
+       "false"},
       {{{"+column.cust_id.primary", "1"}, {"+column.cust_id.isprimary", "'0'"}},
-       CUST_ID(Primary), "false"},
+       CUST_ID(Primary),
+       "false"},
       {{{"+column.cust_id.etl_src_not_available", "1"}}, CUST_ID(EtlSrcNotAvailable), "true"},
-      {{{"+column.cust_id.etl_src_format", "'YYYY-MM-DD'"}}, CUST_ID(EtlSrcFormat),
-       "YYYY-MM-DD"},
-      {{{"+column.cust_id.EtlSrcNullPlaceholder", "'NULL'"}}, CUST_ID(EtlSrcNullPlaceholder),
+      {{{"+column.cust_id.etl_src_format", "'YYYY-MM-DD'"}}, CUST_ID(EtlSrcFormat), "YYYY-MM-DD"},
+      {{{"+column.cust_id.EtlSrcNullPlaceholder", "'NULL'"}},
+       CUST_ID(EtlSrcNullPlaceholder),
        "NULL"},
-      {{{"+column.cust_id.etl_src_label", "'Customer Id'"}}, CUST_ID(EtlSrcLabel),
-       "Customer Id"},
+      {{{"+column.cust_id.etl_src_label", "'Customer Id'"}}, CUST_ID(EtlSrcLabel), "Customer Id"},
       {{{"+column.cust_id.etl_src_size_in_bytes", "16"}}, CUST_ID(EtlSrcSizeInBytes), "16"},
-      {{{"+column.cust_id.rule.not_null", "'x IS NOT NULL'"}}, CUST_ID(Rules),
+      {{{"+column.cust_id.rule.not_null", "'x IS NOT NULL'"}},
+       CUST_ID(Rules),
        R"({"keys":["not_null"],"map":{"NOT_NULL":"x IS NOT NULL"}})"},
-      {{{"+column.cust_id.rule.x.y", "'v'"}}, CUST_ID(Rules),
+      {{{"+column.cust_id.rule.x.y", "'v'"}},
+       CUST_ID(Rules),
        R"({"keys":["x.y"],"map":{"X.Y":"v"}})"},
-      {{{"+column.cust_id.cdc_src_column", "'CUSTOMER_ID'"}}, CUST_ID(CdcColumnExt.CdcSrcColumn),
+      {{{"+column.cust_id.cdc_src_column", "'CUSTOMER_ID'"}},
+       CUST_ID(CdcColumnExt.CdcSrcColumn),
        "CUSTOMER_ID"},
       {{{"+column.cust_id.cdc_src_column", "' X '"}}, CUST_ID(CdcColumnExt.CdcSrcColumn), " X "},
       {{{"+column.cust_id.cdc_src_data_type", "'DECIMAL(18,0)'"}},
-       CUST_ID(CdcColumnExt.CdcSrcDataType), "DECIMAL(18,0)"},
+       CUST_ID(CdcColumnExt.CdcSrcDataType),
+       "DECIMAL(18,0)"},
       {{{"+column.cust_id.cdc_src_scale", "2"}}, CUST_ID(CdcColumnExt.CdcSrcScale), "2"},
       // Column values are unescaped twice more: the literal's four quotes reach the column
       // as two and are stored as one; eight are stored as two.
       {{{"+column.cust_id.etl_src_format", "'a''''b'"}}, CUST_ID(EtlSrcFormat), "a'b"},
       {{{"+column.cust_id.etl_src_format", "'a''''''''b'"}}, CUST_ID(EtlSrcFormat), "a'b"},
-      {{{"+column.cust_id.etl_src_format", "'a''''''''''''''''b'"}}, CUST_ID(EtlSrcFormat),
-       "a''b"},
+      {{{"+column.cust_id.etl_src_format", "'a''''''''''''''''b'"}}, CUST_ID(EtlSrcFormat), "a''b"},
       // The column name is found without regard to case; the other column stays untouched.
       {{{"+column.Name.etl_src_format", "'n'"}},
        [](Table& t) {
@@ -282,8 +307,8 @@ TEST(ExtensionRoutingTest, MapsAndColumns) {
 TEST(ExtensionRoutingTest, AllExtensionsKeepsPairsAsWritten) {
   auto t = newTable();
   const Pairs pairs = {
-      {"+src_engine_id", "1"},       {"+Column.Cust_Id.Is_Primary", "TRUE"},
-      {"+SRC_ENGINE_ID", "'2'"},     {"+src-engine-id", "3"},
+      {"+src_engine_id", "1"},   {"+Column.Cust_Id.Is_Primary", "TRUE"},
+      {"+SRC_ENGINE_ID", "'2'"}, {"+src-engine-id", "3"},
       {"+foo", "'bad'"},  // failing pairs are recorded too
   };
   for (const auto& [key, value] : pairs) (void)t->extendKeyVal(key, value);
@@ -343,7 +368,8 @@ TEST(ExtensionTableKeysTest, Failures) {
        "strconv.Atoi: parsing \"\": invalid syntax\n +--> key=src_alert_zone_begin\n" + atExtend},
       {"+src_alert_zone_end", "99999999999999999999",
        "strconv.Atoi: parsing \"99999999999999999999\": value out of range\n"
-       " +--> key=src_alert_zone_end\n" + atExtend},
+       " +--> key=src_alert_zone_end\n" +
+           atExtend},
       {"+src_is_critical", "tRuE",
        "strconv.ParseBool: parsing \"tRuE\": invalid syntax\n +--> key=src_is_critical\n" +
            atExtend},
@@ -403,8 +429,7 @@ TEST(ExtensionColumnKeysTest, Failures) {
       {"+column.cust_id", "1",
        std::string("malformed column attribute\n +--> table=T: column.cust_id=1\n") + kAtKeyVal},
       {"+Column.Cust_Id", "'it''s'",
-       std::string("malformed column attribute\n +--> table=T: column.cust_id=it's\n") +
-           kAtKeyVal},
+       std::string("malformed column attribute\n +--> table=T: column.cust_id=it's\n") + kAtKeyVal},
       {"+column.nosuch.primary", "1",
        std::string("failed to find column in table\n +--> db=D, tab=T, col=nosuch\n"
                    " |  @ pkg/metadata/table.cpp (Table.FindColumn)\n"

@@ -108,7 +108,9 @@ TEST(StrconvTest, IntegerFailures) {
            // The value is quoted as Go's %q quotes it.
            {"\r\n1", R"("\r\n1")", "invalid syntax"},
            {"a\"b\\", R"("a\"b\\")", "invalid syntax"},
-           {"\xc2\xa0" "1", R"("\u00a01")", "invalid syntax"},
+           {"\xc2\xa0"
+            "1",
+            R"("\u00a01")", "invalid syntax"},
            {"\x7f\x01\xff", R"("\x7f\x01\xff")", "invalid syntax"},
        }) {
     int64_t value = 7;

@@ -105,15 +105,15 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   }
   std::vector<std::pair<int64_t, std::string>> leftOut;
   for (const auto& unread : lenient.unreadTables) {
-    leftOut.emplace_back(unread.line,
-                         ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line,
-                                         unread.problem.line, unread.problem.column,
-                                         shownToken(unread.problem, unread.problemText)));
+    leftOut.emplace_back(
+        unread.line,
+        ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line, unread.problem.line,
+                        unread.problem.column, shownToken(unread.problem, unread.problemText)));
   }
   for (const auto& inside : lenient.tablesInside) {
-    leftOut.emplace_back(inside.line, ombrix::Sprintf(kTableInside, filename, inside.table,
-                                                      inside.line, inside.statement,
-                                                      inside.statementLine));
+    leftOut.emplace_back(inside.line,
+                         ombrix::Sprintf(kTableInside, filename, inside.table, inside.line,
+                                         inside.statement, inside.statementLine));
   }
   for (const auto& left : listener.leftOut()) {
     leftOut.emplace_back(left.line, ombrix::Sprintf(kTableProblem, filename, left.statement,

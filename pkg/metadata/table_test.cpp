@@ -156,8 +156,8 @@ TEST(TablesJSONTest, EdgeCases) {
     std::function<TableList()> tables;
     std::string want;
   };
-  const std::string tableTail = R"("table_ext":)" + kUntouchedTableExt +
-                                R"(,"OriginalDDL":"","is_volatile":false})";
+  const std::string tableTail =
+      R"("table_ext":)" + kUntouchedTableExt + R"(,"OriginalDDL":"","is_volatile":false})";
   const std::string noIndex =
       R"("pi_is_upi":false,"pi_name":"","pi_columns":[],"pi_partitions":"","isolated_loading":false,)";
   const Case cases[] = {
@@ -334,14 +334,10 @@ TEST(FindColumnTest, FoundByCaseFolding) {
     t.Columns.push_back(column(name));
   }
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"cust_id", "CUST_ID"},
-      {"CUST_ID", "CUST_ID"},
-      {"äRGER", "Ärger"},
-      {"οδος", "ΟΔΟΣ"},            // capital sigma folds like the final ς
-      {"οδοσ", "ΟΔΟΣ"},
-      {"\u212Aelvin", "kelvin"},  // KELVIN SIGN folds to k
-      {"X\xff", "x\xff"},
-      {"Dup", "dup"},             // the first match wins
+      {"cust_id", "CUST_ID"}, {"CUST_ID", "CUST_ID"},
+      {"äRGER", "Ärger"},     {"οδος", "ΟΔΟΣ"},           // capital sigma folds like the final ς
+      {"οδοσ", "ΟΔΟΣ"},       {"\u212Aelvin", "kelvin"},  // KELVIN SIGN folds to k
+      {"X\xff", "x\xff"},     {"Dup", "dup"},             // the first match wins
   };
   for (const auto& [name, want] : cases) {
     auto [col, err] = t.FindColumn(name);
@@ -370,7 +366,7 @@ TEST(FindColumnTest, WideTablesFindTheSameThroughTheIndex) {
     }
     fill(fillers / 2, fillers);
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"cust_id", "CUST_ID"}, {"äRGER", "Ärger"},         {"οδος", "ΟΔΟΣ"},
+        {"cust_id", "CUST_ID"}, {"äRGER", "Ärger"},       {"οδος", "ΟΔΟΣ"},
         {"Dup", "dup"},         {"FILLER_0", "filler_0"}, {"Filler_39", "filler_39"},
     };
     for (const auto& [name, want] : cases) {

@@ -146,7 +146,7 @@ void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_ba
 }
 
 teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
-                                                std::string_view written) {
+                                                 std::string_view written) {
   constexpr size_t kSlots = 256;
   if (memo.empty()) memo.resize(kSlots);
   TypeTexts& entry = memo[std::hash<std::string_view>{}(written) % kSlots];

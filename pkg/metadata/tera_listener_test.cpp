@@ -203,11 +203,12 @@ TEST(TeraListener, CommentsOnWideTables) {
     columns.append(name).append(" INT, ");
     expected.append(name).append(i == 5 ? "='five'" : i == 39 ? "='last'" : "").append(",");
   }
-  const std::string script = "CREATE TABLE W (" + columns +
-                             "c5 INT, Mixed_Case INT); COMMENT ON COLUMN w.c39 IS 'last'; "
-                             "COMMENT ON COLUMN W.c5 IS 'five'; COMMENT ON COLUMN W.mIXED_case IS 'm'; "
-                             "COMMENT ON COLUMN W.C40 IS 'none'; CREATE TABLE W2 (" + columns +
-                             "Z INT); COMMENT ON COLUMN W2.z IS 'z'";
+  const std::string script =
+      "CREATE TABLE W (" + columns +
+      "c5 INT, Mixed_Case INT); COMMENT ON COLUMN w.c39 IS 'last'; "
+      "COMMENT ON COLUMN W.c5 IS 'five'; COMMENT ON COLUMN W.mIXED_case IS 'm'; "
+      "COMMENT ON COLUMN W.C40 IS 'none'; CREATE TABLE W2 (" +
+      columns + "Z INT); COMMENT ON COLUMN W2.z IS 'z'";
   auto run = walk(script);
   ASSERT_EQ(run->err.Text(), "");
   ASSERT_EQ(run->tables.size(), 2u);

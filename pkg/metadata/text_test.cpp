@@ -10,9 +10,9 @@ namespace metadata {
 namespace {
 
 TEST(TextTest, HoldsAnyBytesAndTheEmptyTextHoldsNothing) {
-  for (std::string_view value : {std::string_view(""), std::string_view("a"),
-                                 std::string_view("Zůstatek na účtu"),
-                                 std::string_view("a\0b", 3)}) {
+  for (std::string_view value :
+       {std::string_view(""), std::string_view("a"), std::string_view("Zůstatek na účtu"),
+        std::string_view("a\0b", 3)}) {
     Text t(value);
     EXPECT_EQ(t.view(), value);
     EXPECT_EQ(t.size(), value.size());
@@ -23,7 +23,8 @@ TEST(TextTest, HoldsAnyBytesAndTheEmptyTextHoldsNothing) {
 }
 
 TEST(TextTest, AdoptedBytesAndPartsOfThemOutliveTheOriginal) {
-  std::string script = "CREATE TABLE a (x INT);" + std::string(200, ' ') + "CREATE TABLE b (y INT);";
+  std::string script =
+      "CREATE TABLE a (x INT);" + std::string(200, ' ') + "CREATE TABLE b (y INT);";
   const char* bytes = script.data();
   Text part;
   Text shortPart;

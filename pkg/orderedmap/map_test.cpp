@@ -59,14 +59,16 @@ TEST(StringMapTest, MarshalJSON) {
   const Case cases[] = {
       {{}, R"({"keys":[],"map":{}})"},
       {{{"abc", "1"}, {"ABC", "2"}}, R"({"keys":["abc"],"map":{"ABC":"2"}})"},
-      {{{"b", "1"}, {"a", "2"}, {"c", "3"}}, R"({"keys":["b","a","c"],"map":{"A":"2","B":"1","C":"3"}})"},
+      {{{"b", "1"}, {"a", "2"}, {"c", "3"}},
+       R"({"keys":["b","a","c"],"map":{"A":"2","B":"1","C":"3"}})"},
       {{{"x", "1"}, {"y", "2"}, {"X", "3"}}, R"({"keys":["x","y"],"map":{"X":"3","Y":"2"}})"},
       {{{"a<b", "x&y"}, {"q\"", "\n"}},
        R"({"keys":["a\u003cb","q\""],"map":{"A\u003cB":"x\u0026y","Q\"":"\n"}})"},
       // Upper case by the simple mapping: ß has no one-character upper case, ä and ı do.
       {{{"straße", "1"}, {"äı", "2"}}, R"({"keys":["straße","äı"],"map":{"STRAßE":"1","ÄI":"2"}})"},
       // Entries by byte order of their keys, not by insertion.
-      {{{"é", "1"}, {"z", "2"}, {"_", "3"}}, R"({"keys":["é","z","_"],"map":{"Z":"2","_":"3","É":"1"}})"},
+      {{{"é", "1"}, {"z", "2"}, {"_", "3"}},
+       R"({"keys":["é","z","_"],"map":{"Z":"2","_":"3","É":"1"}})"},
       // A replaced value shorter than the old one, longer at the end of the stored text, and
       // longer in the middle: the key keeps its place and first spelling each time.
       {{{"a", "long value"}, {"b", "2"}, {"A", "s"}},
@@ -79,7 +81,12 @@ TEST(StringMapTest, MarshalJSON) {
       {{{"", ""}, {"k", ""}, {"", "v"}}, R"({"keys":["","k"],"map":{"":"v","K":""}})"},
       // Non-ASCII keys meet under their upper case: ǆ ǅ Ǆ are one key, ä and Ä too. The Kelvin
       // sign is its own upper case, so it is not the key k.
-      {{{"ärger", "1"}, {"ÄRGER", "2"}, {"ǅ", "3"}, {"ǆ", "4"}, {"Ǆ", "5"}, {"k", "6"},
+      {{{"ärger", "1"},
+        {"ÄRGER", "2"},
+        {"ǅ", "3"},
+        {"ǆ", "4"},
+        {"Ǆ", "5"},
+        {"k", "6"},
         {"\u212a", "7"}},
        R"({"keys":["ärger","ǅ","k","K"],"map":{"K":"6","ÄRGER":"2","Ǆ":"5","K":"7"}})"},
   };
@@ -171,7 +178,8 @@ TEST(StringMapTest, GrowingMapFindsEveryKey) {
     values[casemap::SimpleUpper(key)] = std::to_string(i);
     ASSERT_EQ(m.Len(), keys.size());
     for (int j = 0; j <= i; ++j) {
-      ASSERT_EQ(m.Get(casemap::SimpleUpper(keys[j])), std::to_string(j)) << "after " << i + 1 << " keys";
+      ASSERT_EQ(m.Get(casemap::SimpleUpper(keys[j])), std::to_string(j))
+          << "after " << i + 1 << " keys";
     }
     ASSERT_EQ(m.Get(numbered("key.", i + 1)), "") << "after " << i + 1 << " keys";
     if (i == 10 || i == 16 || i == 17 || i == 100) {

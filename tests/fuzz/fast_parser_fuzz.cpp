@@ -56,7 +56,8 @@ void checkLeavesAreTokenRanges(const Tree& tree, std::string_view script) {
     }
     std::vector<int32_t> range;
     for (int32_t t = node.token; t <= node.lastToken; ++t) range.push_back(t);
-    if (leaves != range) fail("leaves other than the rule's tokens", script, grammar::DumpNode(tree, i, 0));
+    if (leaves != range)
+      fail("leaves other than the rule's tokens", script, grammar::DumpNode(tree, i, 0));
   }
 }
 

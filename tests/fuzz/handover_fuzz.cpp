@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const grammar::WalkOptions& options : {asRun, withTokens}) {
     grammar::HandoverCheck check = grammar::CheckHandover(source, options);
     if (!check.difference.empty()) {
-      std::fprintf(stderr, "handover disagrees: %s\n--- script ---\n%s\n",
-                   check.difference.c_str(), source.c_str());
+      std::fprintf(stderr, "handover disagrees: %s\n--- script ---\n%s\n", check.difference.c_str(),
+                   source.c_str());
       std::abort();
     }
   }

@@ -19,8 +19,8 @@ namespace {
 
 using grammar::Token;
 
-using grammar::reference::CodePointStream;
 using grammar::reference::codePoints;
+using grammar::reference::CodePointStream;
 using grammar::reference::CollectingListener;
 using grammar::reference::ReferenceLexer;
 
@@ -73,16 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t wantType =
         want->getType() == antlr4::Token::EOF ? grammar::kEOF : int64_t(want->getType());
     const std::string w = describe(wantType, int64_t(want->getChannel()), want->getText(),
-                                   int64_t(want->getLine()),
-                                   int64_t(want->getCharPositionInLine()),
+                                   int64_t(want->getLine()), int64_t(want->getCharPositionInLine()),
                                    int64_t(want->getStartIndex()), int64_t(want->getStopIndex()));
     const std::string g =
         describe(got.type, got.channel, grammar::ReplaceIllFormedUtf8(got.text(text)), got.line,
                  got.column, got.start, got.stop);
     if (w != g || listener.lines != errors) {
-      fail("differs from the generated lexer",
-           "token " + std::to_string(i) + "\n  antlr: " + w + "\n  ours:  " + g +
-               "\n  antlr errors:\n" + listener.lines + "  our errors:\n" + errors);
+      fail("differs from the generated lexer", "token " + std::to_string(i) + "\n  antlr: " + w +
+                                                   "\n  ours:  " + g + "\n  antlr errors:\n" +
+                                                   listener.lines + "  our errors:\n" + errors);
     }
     if (got.type == grammar::kEOF) break;
 
@@ -92,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         got.byteStart + got.byteLength > static_cast<int64_t>(size)) {
       fail("byte span out of place", g);
     }
-    const std::string_view skipped =
-        text.substr(static_cast<size_t>(bytesBefore), static_cast<size_t>(got.byteStart - bytesBefore));
+    const std::string_view skipped = text.substr(static_cast<size_t>(bytesBefore),
+                                                 static_cast<size_t>(got.byteStart - bytesBefore));
     if (cpBefore + countCodePoints(skipped) != got.start) fail("start is not the byte offset", g);
     if (countCodePoints(got.text(text)) != got.stop - got.start + 1) {
       fail("byte length is not the code-point span", g);

@@ -40,13 +40,13 @@ size_t utf8Length(const unsigned char* p, const unsigned char* end) {
   if (b >= 0xC2 && b <= 0xDF) return cont(1) ? 2 : 0;
   if (b >= 0xE0 && b <= 0xEF) {
     if (!cont(1) || !cont(2)) return 0;
-    if (b == 0xE0 && p[1] < 0xA0) return 0;  // overlong
+    if (b == 0xE0 && p[1] < 0xA0) return 0;   // overlong
     if (b == 0xED && p[1] >= 0xA0) return 0;  // surrogate
     return 3;
   }
   if (b >= 0xF0 && b <= 0xF4) {
     if (!cont(1) || !cont(2) || !cont(3)) return 0;
-    if (b == 0xF0 && p[1] < 0x90) return 0;  // overlong
+    if (b == 0xF0 && p[1] < 0x90) return 0;   // overlong
     if (b == 0xF4 && p[1] >= 0x90) return 0;  // above U+10FFFF
     return 4;
   }
@@ -135,7 +135,9 @@ std::string checkJsonArray(std::string_view s) {
   std::vector<char> open;
   Want want = Want::kValue;
   size_t i = 0;
-  auto where = [&](const char* what) { return std::string(what) + " at byte " + std::to_string(i); };
+  auto where = [&](const char* what) {
+    return std::string(what) + " at byte " + std::to_string(i);
+  };
   while (i < s.size()) {
     const char c = s[i];
     switch (want) {
@@ -233,9 +235,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int64_t seen = static_cast<int64_t>(lenientTables.size()) + report.unreadTables +
                          report.tablesWithoutColumns;
     if (seen != statements) {
-      fail("the lenient read lost a table", std::to_string(seen) + " of " +
-                                                std::to_string(statements) + " accounted for",
-           raw);
+      fail("the lenient read lost a table",
+           std::to_string(seen) + " of " + std::to_string(statements) + " accounted for", raw);
     }
     metadata::StreamTablesJSON(lenientTables,
                                [&](std::string_view piece) { lenientJson.append(piece); });
@@ -259,7 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string json;
   metadata::StreamTablesJSON(tables, [&](std::string_view piece) { json.append(piece); });
-  if (std::string why = checkJsonArray(json); !why.empty()) fail("bad JSON", why + "\n" + json, raw);
+  if (std::string why = checkJsonArray(json); !why.empty())
+    fail("bad JSON", why + "\n" + json, raw);
   if (json != metadata::TablesJSON(tables)) fail("streamed and whole JSON differ", json, raw);
   if (readWhole && json != lenientJson)
     fail("the lenient read gives other tables", lenientJson, raw);

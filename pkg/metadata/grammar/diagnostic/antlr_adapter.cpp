@@ -76,8 +76,8 @@ std::vector<Token> ConvertTokens(const std::vector<antlr4::Token*>& tokens,
   return result;
 }
 
-Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source,
-                 std::vector<Token> tokens, int32_t tokenBase) {
+Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source, std::vector<Token> tokens,
+                 int32_t tokenBase) {
   const Token first = tokenBase > 0 && !tokens.empty() ? tokens.front() : Token();
   Tree tree(source, std::move(tokens));
   if (tokenBase > 0) tree.SetTokenBase(tokenBase, first);

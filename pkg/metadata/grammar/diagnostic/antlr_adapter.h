@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/tree/tree.h"
+#include "pkg/metadata/grammar/vocabulary/token.h"
 
 namespace antlr4 {
 class Token;
@@ -27,7 +27,7 @@ std::vector<Token> ConvertTokens(const std::vector<antlr4::Token*>& tokens,
 /// The tree for `root`, built without recursion. `tokens` must hold every token the parse tree
 /// refers to at its stream index (as ConvertTokens gives them, or the hand-written lexer's own),
 /// less `tokenBase`: a tree over a stretch of the stream holds the tokens from that index on.
-Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source,
-                 std::vector<Token> tokens, int32_t tokenBase = 0);
+Tree ConvertTree(antlr4::tree::ParseTree* root, std::string_view source, std::vector<Token> tokens,
+                 int32_t tokenBase = 0);
 
 }  // namespace grammar

@@ -14,8 +14,8 @@
 #include "TeradataStatementParser.h"
 #include "antlr4-runtime.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
-#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "pkg/metadata/grammar/tree/walk.h"
+#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 
 namespace grammar {
 namespace {
@@ -59,9 +59,7 @@ class Recorder : public BaseTeradataStatementListener {
   void EnterEveryRule(Context ctx) override {
     add("+", RuleName(ctx.rule()), "@", std::to_string(ctx.StartIndex()));
   }
-  void ExitEveryRule(Context ctx) override {
-    add("-", RuleName(ctx.rule()), "=", ctx.GetText());
-  }
+  void ExitEveryRule(Context ctx) override { add("-", RuleName(ctx.rule()), "=", ctx.GetText()); }
 
  private:
   void add(std::string_view a, std::string_view b, std::string_view c = {},
@@ -95,8 +93,8 @@ Parsed parse(std::string_view source) {
   AntlrRecorder recorder;
   antlr4::tree::ParseTreeWalker::DEFAULT.walk(&recorder, root);
   parsed.antlrWalk = recorder.events;
-  parsed.tree = std::make_unique<Tree>(
-      ConvertTree(root, source, ConvertTokens(tokens.getTokens(), source)));
+  parsed.tree =
+      std::make_unique<Tree>(ConvertTree(root, source, ConvertTokens(tokens.getTokens(), source)));
   return parsed;
 }
 
@@ -108,9 +106,11 @@ struct Row {
 
 const Row kRows[] = {
     {"CREATE TABLE db.t (a INTEGER NOT NULL)",
-     "(program (create_statement CREATE TABLE (table_identifier (database_name db) . (table_name t)) "
+     "(program (create_statement CREATE TABLE (table_identifier (database_name db) . (table_name "
+     "t)) "
      "(column_list ( (column_or_ext (column (regular_column (column_name a) (data_type "
-     "(data_type_simple (numeric_data_type INTEGER))) (column_attributes (column_data_type_attribute "
+     "(data_type_simple (numeric_data_type INTEGER))) (column_attributes "
+     "(column_data_type_attribute "
      "(nullable_attr (is_mandatory NOT NULL))))))) ))))",
      ""},
     {"database sales;\r\nCOMMENT ON COLUMN db.t.c IS 'it''s'",
@@ -127,7 +127,8 @@ const Row kRows[] = {
      "(column_or_ext (column (regular_column (column_name ts) (data_type (data_type_simple "
      "(timestamp_data_type TIMESTAMP (raw_scale ( (scale 6) )) WITH TIME ZONE))) "
      "column_attributes))) , (column_or_ext (column (regular_column (column_name tm) (data_type "
-     "(data_type_simple (time_data_type TIME))) (column_attributes (column_data_type_attribute WITH "
+     "(data_type_simple (time_data_type TIME))) (column_attributes (column_data_type_attribute "
+     "WITH "
      "DEFAULT))))) ))))",
      ""},
     {"CREATE TABLE t (c CLOB(1000) CHARACTER SET UNICODE COMPRESS NULL)",
@@ -180,8 +181,7 @@ const Row kRows[] = {
      "(column_or_ext (column (regular_column (column_name a) (data_type (data_type_simple "
      "(numeric_data_type INTEGER))) column_attributes))) ))))",
      "line 1:16 token recognition error at: '\"'\nline 1:18 token recognition error at: '\"'\n"},
-    {"",
-     "program",
+    {"", "program",
      "line 1:0 mismatched input '<EOF>' expecting {KW_COLLECT, KW_COMMENT, KW_CREATE, "
      "KW_DATABASE, KW_NONTEMPORAL, '/*+', '--+'}\n"},
 };

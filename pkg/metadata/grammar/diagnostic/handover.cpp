@@ -14,10 +14,10 @@
 #include "pkg/metadata/grammar/diagnostic/diagnostic_internal.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 #include "pkg/metadata/grammar/tree/listener.h"
-#include "pkg/metadata/grammar/vocabulary/rules.h"
 #include "pkg/metadata/grammar/tree/tree.h"
-#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "pkg/metadata/grammar/tree/walk.h"
+#include "pkg/metadata/grammar/vocabulary/rules.h"
+#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 
 namespace grammar {
 namespace {
@@ -118,7 +118,8 @@ class RegionStream final : public antlr4::TokenStream {
   }
   size_t LA(ssize_t i) override { return LT(i)->getType(); }
   void consume() override {
-    if (LA(1) == antlr4::Token::EOF) throw antlr4::IllegalStateException(std::string(kEofOnConsume));
+    if (LA(1) == antlr4::Token::EOF)
+      throw antlr4::IllegalStateException(std::string(kEofOnConsume));
     if (sync(p_ + 1)) p_ = nextOnChannel(p_ + 1);
   }
   ssize_t mark() override { return 0; }
@@ -146,8 +147,8 @@ class RegionStream final : public antlr4::TokenStream {
     return text;
   }
   std::string getText() override {
-    return getText(antlr4::misc::Interval(static_cast<ssize_t>(base_),
-                                          static_cast<ssize_t>(size()) - 1));
+    return getText(
+        antlr4::misc::Interval(static_cast<ssize_t>(base_), static_cast<ssize_t>(size()) - 1));
   }
   std::string getText(antlr4::RuleContext* ctx) override {
     return getText(ctx->getSourceInterval());
@@ -339,7 +340,8 @@ HandoverParse ParseFromFirstError(std::string_view source, const FastStream& fas
       }
       RegionStream tokens(tokenSource, base, first);
       tdparser::TeradataStatementParser parser(&tokens);
-      if (!strategy) strategy = std::make_shared<HandoverStrategy>(programLoopBack(parser.getATN()));
+      if (!strategy)
+        strategy = std::make_shared<HandoverStrategy>(programLoopBack(parser.getATN()));
       strategy->Begin(&tokenSource);
       CollectingErrorListener collector(&result.messages);
       parser.removeErrorListeners();

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pkg/metadata/grammar/testing/handover_check.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/testing/handover_check.h"
 #include "pkg/metadata/grammar/testing/mutation.h"
 #include "tests/support/inputs.h"
 
@@ -293,16 +293,17 @@ TEST(HandoverDiff, GeneratedWorkloads) {
   EXPECT_EQ(tally.handedOver, static_cast<int>(scripts.size()));
 }
 
-
 TEST(HandoverDiff, Mutations) {
   std::mt19937 rng(20240619);
   std::vector<std::string> bases(std::begin(kCases), std::end(kCases));
   for (int i = 0; i < 60; ++i) bases.push_back(drawScript(rng, 0, 4 + static_cast<int>(rng() % 8)));
   for (const testsupport::Script& script : testsupport::AllScripts()) {
-    for (std::string& piece : Excerpts(script.text, 3, 500, 6000, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script.text, 3, 500, 6000, rng))
+      bases.push_back(std::move(piece));
   }
   for (const std::string& script : workloads()) {
-    for (std::string& piece : Excerpts(script, 12, 500, 6000, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script, 12, 500, 6000, rng))
+      bases.push_back(std::move(piece));
   }
   constexpr int kMutationsPerBase = 8;
   Tally tally;

@@ -11,8 +11,8 @@
 
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
 #include "pkg/metadata/grammar/fast_parser/outcome.h"
-#include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/tree/tree.h"
+#include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 
 namespace grammar {
@@ -60,7 +60,7 @@ struct WalkOptions {
 /// at the first token of a statement, with the token before it, and with the lexer errors before
 /// a position already reported (those are passed over, not given up on).
 struct ResumePoint {
-  Token first;  // of the default channel
+  Token first;   // of the default channel
   Token before;  // the default-channel token before `first`
   /// Lexer errors at a position (line, column) before this one were reported already.
   int32_t reportedLine = 0;

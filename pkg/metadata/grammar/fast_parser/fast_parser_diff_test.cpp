@@ -17,9 +17,9 @@
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
-#include "pkg/metadata/grammar/vocabulary/rules.h"
 #include "pkg/metadata/grammar/testing/mutation.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
+#include "pkg/metadata/grammar/vocabulary/rules.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "tests/support/inputs.h"
 
@@ -283,7 +283,6 @@ const std::vector<std::string>& generatedWorkloads() {
   return workloads;
 }
 
-
 // ---- Tests ---------------------------------------------------------------------------------
 
 TEST(FastParserDiff, GrammarCases) {
@@ -332,10 +331,12 @@ TEST(FastParserDiff, Mutations) {
   std::mt19937 rng(20240601);
   std::vector<std::string> bases(std::begin(kGrammarCases), std::end(kGrammarCases));
   for (const testsupport::Script& script : testsupport::AllScripts()) {
-    for (std::string& piece : Excerpts(script.text, 4, 200, 2500, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script.text, 4, 200, 2500, rng))
+      bases.push_back(std::move(piece));
   }
   for (const std::string& script : generatedWorkloads()) {
-    for (std::string& piece : Excerpts(script, 30, 200, 2500, rng)) bases.push_back(std::move(piece));
+    for (std::string& piece : Excerpts(script, 30, 200, 2500, rng))
+      bases.push_back(std::move(piece));
   }
   constexpr int kMutationsPerBase = 14;
   constexpr int kMaxFailures = 10;

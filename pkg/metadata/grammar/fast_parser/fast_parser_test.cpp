@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
-#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
+#include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/tree/walk.h"
+#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "tests/support/inputs.h"
 
 namespace grammar {
@@ -311,9 +311,9 @@ TEST(FastParser, StatementsStreamLikeTheWholeTree) {
     Walk(whole.tree, expected);
     // Walked on the parsing thread, and on a second thread in batches of one statement or more;
     // with and without leaf nodes.
-    for (WalkOptions options : {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12},
-                                WalkOptions{.leafNodes = false}, WalkOptions{0, 1, false},
-                                WalkOptions{0, 12, false}}) {
+    for (WalkOptions options :
+         {WalkOptions{}, WalkOptions{0, 1}, WalkOptions{0, 12}, WalkOptions{.leafNodes = false},
+          WalkOptions{0, 1, false}, WalkOptions{0, 12, false}}) {
       SCOPED_TRACE(std::to_string(options.batchNodes) + (options.leafNodes ? "" : " no leaves"));
       RecordingListener streamed;
       FastStream stream = FastParser(script).ParseStatements(&streamed, options);

@@ -19,13 +19,13 @@
 
 #include "TeradataLenientParser.h"
 #include "antlr4-runtime.h"
-#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
+#include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
-#include "pkg/metadata/grammar/vocabulary/rules.h"
 #include "pkg/metadata/grammar/testing/mutation.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
+#include "pkg/metadata/grammar/vocabulary/rules.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 #include "tests/support/inputs.h"
 

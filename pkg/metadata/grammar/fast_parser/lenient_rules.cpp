@@ -619,8 +619,9 @@ bool Parser::lenientIndex() {
   if (index() && !holdsAnotherStatement(m.pos - 1)) {
     const int32_t t = la1();
     if (t == COMMA || t == SEMICOLON || t == kEOF || t == KW_UNIQUE || t == KW_PRIMARY ||
-        t == KW_INDEX || (t == KW_NO && la(2) == KW_PRIMARY) || (t == KW_ON && la(2) == KW_COMMIT) ||
-        IsStatementStart(t) || startsStatementOnNewLine(false)) {
+        t == KW_INDEX || (t == KW_NO && la(2) == KW_PRIMARY) ||
+        (t == KW_ON && la(2) == KW_COMMIT) || IsStatementStart(t) ||
+        startsStatementOnNewLine(false)) {
       return true;
     }
   }

@@ -332,9 +332,9 @@ bool Parser::tableAhead() {
 // database or user; or a BTEQ command. Inside brackets also COMMENT ON, DATABASE name ';',
 // COLLECT STATISTICS and DROP of an object, which a procedure's body may hold.
 bool Parser::newObjectAhead(bool inBrackets) {
-  static constexpr std::string_view kObjects[] = {"VIEW",     "MACRO", "PROCEDURE", "FUNCTION",
-                                                  "TRIGGER",  "INDEX", "TYPE",      "DATABASE",
-                                                  "USER",     "ROLE",  "PROFILE",   "TABLE"};
+  static constexpr std::string_view kObjects[] = {"VIEW",    "MACRO", "PROCEDURE", "FUNCTION",
+                                                  "TRIGGER", "INDEX", "TYPE",      "DATABASE",
+                                                  "USER",    "ROLE",  "PROFILE",   "TABLE"};
   const int32_t t = la1();
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
   if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets;

@@ -1,17 +1,17 @@
 #include "pkg/metadata/grammar/lexer/lexer.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include "lib/ombrix/format.h"
-#include "pkg/metadata/grammar/vocabulary/keywords.h"
 #include "pkg/machine/memory.h"
+#include "pkg/metadata/grammar/vocabulary/keywords.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -285,7 +285,7 @@ int Utf8SequenceLength(const char* p, const char* end) {
   int need;
   uint8_t lo = 0x80, hi = 0xBF;  // the range of the second byte
   if (b0 < 0xC2) {  // NOLINT(bugprone-branch-clone): one byte, as past 0xF4, for its own reason
-    return 1;  // a continuation byte or an overlong two-byte lead
+    return 1;       // a continuation byte or an overlong two-byte lead
   } else if (b0 < 0xE0) {
     need = 1;
   } else if (b0 < 0xF0) {
@@ -487,9 +487,8 @@ bool beginsTable(const char* p, const char* end) {
   if (const char* q = skipWord(p, end, "NONTEMPORAL")) p = skipLineBlanks(q, end);
   p = skipWord(p, end, "CREATE");
   if (p == nullptr) return false;
-  static constexpr std::string_view kModifiers[] = {"OR",       "REPLACE",   "SET",
-                                                    "MULTISET", "VOLATILE",  "GLOBAL",
-                                                    "TEMPORARY", "FOREIGN"};
+  static constexpr std::string_view kModifiers[] = {"OR",       "REPLACE", "SET",       "MULTISET",
+                                                    "VOLATILE", "GLOBAL",  "TEMPORARY", "FOREIGN"};
   for (int words = 0; words <= 4; ++words) {
     if (p == end || !isAsciiBlank(*p)) return false;
     p = skipLineBlanks(p, end);
@@ -548,7 +547,6 @@ bool Lexer::strayCommentOpener(const char* body, const char* close) {
   strayAnswer_ = stray;
   return stray;
 }
-
 
 // One token into `tok`; false when the characters at the current position were reported as
 // an error and skipped instead.
@@ -799,8 +797,8 @@ const char* placeholderEnd(const char* p, const char* end) {
   if (end - p > kMaxTemplateBytes) end = p + kMaxTemplateBytes;
   for (const char* q = p + 1; q < end; ++q) {
     if (*q == ']') return q > p + 1 ? q + 1 : nullptr;
-    if (!((kFlags[byteAt(q)] & kIdentFlag) || *q == '$' || *q == '#' || *q == ' ' ||
-          *q == '-' || byteAt(q) >= 0x80)) {
+    if (!((kFlags[byteAt(q)] & kIdentFlag) || *q == '$' || *q == '#' || *q == ' ' || *q == '-' ||
+          byteAt(q) >= 0x80)) {
       return nullptr;
     }
   }

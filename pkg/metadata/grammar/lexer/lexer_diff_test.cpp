@@ -25,8 +25,8 @@ std::string concat(const Parts&... parts) {
   return os.str();
 }
 
-using reference::CodePointStream;
 using reference::codePoints;
+using reference::CodePointStream;
 using reference::CollectingListener;
 using reference::ReferenceLexer;
 

@@ -8,8 +8,8 @@
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
 #include "pkg/metadata/grammar/diagnostic/read_script.h"
-#include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
+#include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/tree/walk.h"
 
 namespace grammar {
@@ -95,9 +95,9 @@ HandoverCheck CheckHandover(std::string_view source, WalkOptions options) {
   const std::vector<std::string>& b = expected.events;
   auto diff = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   if (diff.first != a.end() || diff.second != b.end()) {
-    differs("walk event " + std::to_string(diff.first - a.begin()) + "\n  handover:     " +
-            (diff.first != a.end() ? *diff.first : "(end)") + "\n  whole script: " +
-            (diff.second != b.end() ? *diff.second : "(end)"));
+    differs("walk event " + std::to_string(diff.first - a.begin()) +
+            "\n  handover:     " + (diff.first != a.end() ? *diff.first : "(end)") +
+            "\n  whole script: " + (diff.second != b.end() ? *diff.second : "(end)"));
   }
   std::string stopA, stopB;
   if (handed.stoppedEarly) {

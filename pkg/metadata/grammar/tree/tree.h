@@ -145,7 +145,8 @@ class Tree {
   void ForEachLeaf(int32_t index, F&& f) const {
     const Node& n = node(index);
     if (!leafNodes_) {
-      for (int32_t t = n.token; t <= n.lastToken; ++t) f(NodeKind::kTerminal, token(t).text(source_));
+      for (int32_t t = n.token; t <= n.lastToken; ++t)
+        f(NodeKind::kTerminal, token(t).text(source_));
       return;
     }
     // The subtree is the stretch of nodes after the rule node, so its leaves come in input order.

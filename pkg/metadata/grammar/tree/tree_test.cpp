@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
-#include "pkg/metadata/grammar/tree/listener_of.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
-#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
+#include "pkg/metadata/grammar/tree/listener_of.h"
 #include "pkg/metadata/grammar/tree/walk.h"
+#include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 
 namespace grammar {
 namespace {
@@ -320,7 +320,8 @@ TEST(Walk, DeepTreesNeedNoRecursion) {
   EXPECT_EQ(tree.Root().GetText(), source);
   EXPECT_EQ(tree.At(kDepth).Parent().rule(), Rule::Balanced_brackets);
   std::string dump = DumpTree(tree);
-  // Per level "(balanced_brackets", " (", " " before the next level and ")"; no blank before the root.
+  // Per level "(balanced_brackets", " (", " " before the next level and ")"; no blank before the
+  // root.
   EXPECT_EQ(dump.size(), static_cast<size_t>(kDepth) * 22 - 1);
 }
 

@@ -31,8 +31,7 @@ void ExitNode(const Tree& tree, TeradataStatementListener& listener, int32_t ind
   leave(listener.Interest(), listener, tree.At(index));
 }
 
-void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t begin,
-               int32_t end) {
+void WalkRange(const Tree& tree, TeradataStatementListener& listener, int32_t begin, int32_t end) {
   // Most rule operations of a real listener do nothing: asking once which it handles spares the
   // walk millions of empty virtual calls on a large script.
   const ListenerInterest& interest = listener.Interest();

@@ -21,16 +21,22 @@ constexpr const char* kTokensFile = "pkg/metadata/grammar/parser/TeradataStateme
 // The keywords in type order, types 7 to 152.
 constexpr const char* kKeywords =
     "AFTER ALL ALWAYS AND AS AUTO AUTOTEMP BEFORE BIGINT BINARY BLOB BLOCKCOMPRESSION "
-    "BLOCKCOMPRESSIONALGORITHM BLOCKCOMPRESSIONLEVEL BSON BY BYTE BYTEINT BYTES CASE_N CASESPECIFIC "
-    "CHAR CHARACTER CHECKSUM CLOB COLLECT COLOCATE COLUMN COMMENT COMMIT COMPRESS CONCURRENT CREATE "
-    "CS DATABASE DATABLOCKSIZE DATE DAY DEC DECIMAL DEFAULT DELETE DOUBLE DUAL ELZS_H FALLBACK FALSE "
+    "BLOCKCOMPRESSIONALGORITHM BLOCKCOMPRESSIONLEVEL BSON BY BYTE BYTEINT BYTES CASE_N "
+    "CASESPECIFIC "
+    "CHAR CHARACTER CHECKSUM CLOB COLLECT COLOCATE COLUMN COMMENT COMMIT COMPRESS CONCURRENT "
+    "CREATE "
+    "CS DATABASE DATABLOCKSIZE DATE DAY DEC DECIMAL DEFAULT DELETE DOUBLE DUAL ELZS_H FALLBACK "
+    "FALSE "
     "FLOAT FOR FORMAT FREESPACE GLOBAL GRAPHIC HASH HOUR IDENTITY INDEX INLINE INSERT INT INTEGER "
     "INTERVAL IS ISOLATED JOURNAL JSON KANJI1 KANJISJIS KBYTES KILOBYTES LARGE LATIN LENGTH LOAD "
     "LOADING LOCAL LOG LONG MANUAL MAP MAXIMUM MAXVALUELENGTH MERGEBLOCKRATIO MINIMUM MINUTE MONTH "
-    "MULTISET NAMED NEVER NO NONE NONTEMPORAL NOT NULL NUMBER NUMERIC OBJECT OFF ON OR ORDER PARTITION "
-    "PERCENT PERIOD PRECISION PRESERVE PRIMARY PROTECTION RANGE_N REAL ROWS SAMPLE SYSUDTLIB SECOND "
+    "MULTISET NAMED NEVER NO NONE NONTEMPORAL NOT NULL NUMBER NUMERIC OBJECT OFF ON OR ORDER "
+    "PARTITION "
+    "PERCENT PERIOD PRECISION PRESERVE PRIMARY PROTECTION RANGE_N REAL ROWS SAMPLE SYSUDTLIB "
+    "SECOND "
     "SET SMALLINT STATISTICS STATS STORAGE SUMMARY TABLE TEMPORARY TIME TIMESTAMP TITLE TO "
-    "TRANSACTIONTIME TRUE UBJSON UC UESCAPE UNICODE UNIQUE UPPERCASE USING VALIDTIME VALUES VARBYTE "
+    "TRANSACTIONTIME TRUE UBJSON UC UESCAPE UNICODE UNIQUE UPPERCASE USING VALIDTIME VALUES "
+    "VARBYTE "
     "VARCHAR VARGRAPHIC VARYING VOLATILE WITH YEAR ZLIB ZONE";
 
 // Types 153 to 173 with their literal names ("" where none) and channels.
@@ -40,13 +46,27 @@ struct Other {
   int32_t channel;
 };
 constexpr Other kOthers[] = {
-    {"PIPE", "'|'", 0},           {"AMPERSAND", "'&'", 0},      {"IDENTIFIER", "", 0},
-    {"LEX_STRING", "", 0},        {"UNSIGNED_INT", "", 0},      {"INT", "", 0},
-    {"FLOAT", "", 0},             {"DIGIT", "", 0},             {"LESS", "'<'", 0},
-    {"GREATER", "'>'", 0},        {"EQUALS", "'='", 0},         {"EXTEND_START", "'/*+'", 0},
-    {"LINE_EXTEND_START", "'--+'", 0}, {"EXTEND_END", "'*/'", 0}, {"LINE_COMMENT", "", 1},
-    {"C_LIKE_COMMENT", "", 1},    {"EMPTY_COMMENT", "'/**/'", 1}, {"SIGN", "", 0},
-    {"EXTEND_IDENTIFIER", "", 0}, {"EOL", "", 1},               {"WS", "", 1},
+    {"PIPE", "'|'", 0},
+    {"AMPERSAND", "'&'", 0},
+    {"IDENTIFIER", "", 0},
+    {"LEX_STRING", "", 0},
+    {"UNSIGNED_INT", "", 0},
+    {"INT", "", 0},
+    {"FLOAT", "", 0},
+    {"DIGIT", "", 0},
+    {"LESS", "'<'", 0},
+    {"GREATER", "'>'", 0},
+    {"EQUALS", "'='", 0},
+    {"EXTEND_START", "'/*+'", 0},
+    {"LINE_EXTEND_START", "'--+'", 0},
+    {"EXTEND_END", "'*/'", 0},
+    {"LINE_COMMENT", "", 1},
+    {"C_LIKE_COMMENT", "", 1},
+    {"EMPTY_COMMENT", "'/**/'", 1},
+    {"SIGN", "", 0},
+    {"EXTEND_IDENTIFIER", "", 0},
+    {"EOL", "", 1},
+    {"WS", "", 1},
 };
 
 struct TokensFile {
@@ -135,10 +155,17 @@ TEST(Vocabulary, DisplayNames) {
     std::string_view display;
   };
   const Row rows[] = {
-      {kEOF, "<EOF>"},        {SEMICOLON, "';'"},       {UNICODE_U, "'U'"},
-      {KW_CREATE, "KW_CREATE"}, {IDENTIFIER, "IDENTIFIER"}, {EXTEND_START, "'/*+'"},
-      {LINE_EXTEND_START, "'--+'"}, {EMPTY_COMMENT, "'/**/'"}, {WS, "WS"},
-      {0, "<INVALID>"},       {174, "<INVALID>"},
+      {kEOF, "<EOF>"},
+      {SEMICOLON, "';'"},
+      {UNICODE_U, "'U'"},
+      {KW_CREATE, "KW_CREATE"},
+      {IDENTIFIER, "IDENTIFIER"},
+      {EXTEND_START, "'/*+'"},
+      {LINE_EXTEND_START, "'--+'"},
+      {EMPTY_COMMENT, "'/**/'"},
+      {WS, "WS"},
+      {0, "<INVALID>"},
+      {174, "<INVALID>"},
   };
   for (const Row& row : rows) EXPECT_EQ(DisplayName(row.type), row.display) << row.type;
 }
