@@ -13,13 +13,13 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
                 const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
                 const std::function<void()>& restartWalk) {
   FastStream fast = FastParser(source).ParseStatements(listener, options, lenient);
-  // A script that the default reading takes whole gives the same bytes read leniently: where the
-  // lenient reading took a quote or comment opener for stray, it reads such a script again,
-  // taking each as the grammar does.
-  if (lenient != nullptr && lenient->strayOpenersTaken > 0 && ReadWholeByDefault(source)) {
+  // A script that the default reading takes whole gives the same bytes read leniently: where a
+  // guard of the lenient reading acted (a quote or comment opener taken for stray, a statement
+  // refused for holding a ';' or a CREATE), it reads such a script again without them.
+  if (lenient != nullptr && lenient->guardsTaken > 0 && ReadWholeByDefault(source)) {
     if (restartWalk) restartWalk();
     *lenient = LenientReport{};
-    lenient->strayOpeners = false;
+    lenient->guards = false;
     fast = FastParser(source).ParseStatements(listener, options, lenient);
   }
   read.fastDone = true;

@@ -34,7 +34,7 @@ struct ScriptRead : ParseOutcome {
 /// Reads `source` (UTF-8, which must outlive `read`) with `listener` (or without one), into
 /// `read`. With `lenient`, the fast parser reads leniently and counts there what it passed over;
 /// a script the default reading takes whole is then read again without stray openers (see
-/// LenientReport::strayOpeners) where the first reading took any, after `restartWalk` has made
+/// LenientReport::guards) where the first reading took any, after `restartWalk` has made
 /// the listener forget the first walk. Running out of memory throws std::bad_alloc; a listener's
 /// exception is kept in walkFailure.
 void ReadScript(std::string_view source, TeradataStatementListener* listener,

@@ -42,11 +42,19 @@ std::vector<Token> lenientTokens(std::string_view script, bool strayOpeners, int
 }  // namespace
 
 int64_t CountTableStatements(std::string_view script) {
-  // As the lenient reading cuts it: with stray openers, unless the default reading takes the
-  // script whole.
-  int64_t strays = 0;
-  std::vector<Token> tokens = lenientTokens(script, true, &strays);
-  if (strays > 0 && ReadWholeByDefault(script)) tokens = lenientTokens(script, false, nullptr);
+  // A script that the default reading takes whole is read leniently as by default: its tables
+  // are the grammar's CREATE TABLE statements (one inside another's brackets is part of that).
+  const FastParse whole = FastParser(script).Parse();
+  if (whole.ok && !whole.stoppedEarly) {
+    int64_t tables = 0;
+    for (int32_t i = 0; i < whole.tree.size(); ++i) {
+      const Node& node = whole.tree.node(i);
+      if (node.kind == NodeKind::kRule && node.rule == Rule::Create_statement) ++tables;
+    }
+    return tables;
+  }
+  // Otherwise as the lenient reading cuts it, stray openers taken as such.
+  std::vector<Token> tokens = lenientTokens(script, true, nullptr);
   auto type = [&](size_t i) { return i < tokens.size() ? tokens[i].type : kEOF; };
   int64_t count = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {

@@ -50,11 +50,13 @@ struct LenientReport {
     int32_t firstLine = 0;
   };
 
-  /// Set by the caller: whether stray quotes and comment openers are taken as such
-  /// (Lexer::SetStrayOpeners). A script the default reading takes whole is read without.
-  bool strayOpeners = true;
-  /// How many quotes and comment openers the reading took as stray.
-  int64_t strayOpenersTaken = 0;
+  /// Set by the caller: whether the guards that keep a broken statement from taking others
+  /// with it are on: quotes and comment openers taken as stray (Lexer::SetStrayOpeners), and a
+  /// statement the grammar's rules read refused when it holds a ';' or a CREATE. A script the
+  /// default reading takes whole is read without them, so that both readings give the same bytes.
+  bool guards = true;
+  /// How often a guard acted.
+  int64_t guardsTaken = 0;
 
   std::vector<Skipped> skipped;  // in the order each kind was first met
   std::vector<Unread> unreadTables;

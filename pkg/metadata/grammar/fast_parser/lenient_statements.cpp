@@ -91,7 +91,7 @@ bool Parser::lenientProgram() {
     lenientOther();
   }
   leaveRoot();
-  lenient_->strayOpenersTaken = lexer_.strayOpenerCount();
+  lenient_->guardsTaken = lexer_.strayOpenerCount() + statementGuards_;
   return true;
 }
 
@@ -102,9 +102,13 @@ bool Parser::holdsAnotherStatement(int32_t from) { return anotherStatementAt(fro
 
 // The first ';' or CREATE after token `from` and before the current one, or -1.
 int32_t Parser::anotherStatementAt(int32_t from) {
+  if (!lenient_->guards) return -1;
   for (int32_t i = from + 1; i < pos_; ++i) {
     const int32_t t = tree_.token(i).type;
-    if (t == SEMICOLON || t == KW_CREATE) return i;
+    if (t == SEMICOLON || t == KW_CREATE) {
+      ++statementGuards_;
+      return i;
+    }
   }
   return -1;
 }

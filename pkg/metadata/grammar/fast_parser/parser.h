@@ -78,7 +78,7 @@ class Parser {
       lexFailed_ = true;
     });
     lexer_.SetLenient(lenient_ != nullptr);
-    if (lenient_ != nullptr) lexer_.SetStrayOpeners(lenient_->strayOpeners);
+    if (lenient_ != nullptr) lexer_.SetStrayOpeners(lenient_->guards);
     ensure(pos_);
   }
 
@@ -256,6 +256,7 @@ class Parser {
   void passedOver();
   bool holdsAnotherStatement(int32_t from);
   int32_t anotherStatementAt(int32_t from);
+  int64_t statementGuards_ = 0;  // statements refused for holding a ';' or a CREATE
   bool statementEnds();
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();

@@ -1,0 +1,1 @@
+CREATE TABLE d.t (c INT COMPRESS (((TABLE d.t (c INT COMPRESS ((((((1)))))) );(((1)))))) );
