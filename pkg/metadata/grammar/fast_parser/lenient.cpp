@@ -2,6 +2,7 @@
 // read accounts for each of them.
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
@@ -10,14 +11,6 @@
 
 namespace grammar {
 
-namespace {
-
-bool wordIs(const Token& token, std::string_view source, std::string_view upper) {
-  return fastparse::isWord(token.type) && fastparse::equalsUpper(token.text(source), upper);
-}
-
-}  // namespace
-
 bool ReadWholeByDefault(std::string_view script) {
   const FastParse parse = FastParser(script).Parse();
   return parse.ok && !parse.stoppedEarly;
@@ -25,17 +18,17 @@ bool ReadWholeByDefault(std::string_view script) {
 
 namespace {
 
-std::vector<Token> lenientTokens(std::string_view script, bool strayOpeners, int64_t* strays) {
+// Every token of the default channel, as the lenient reading cuts the script (stray openers
+// taken as such), the end-of-input token last.
+std::vector<Token> lenientTokens(std::string_view script) {
   Lexer lexer(script);
   lexer.SetLenient(true);
-  lexer.SetStrayOpeners(strayOpeners);
   std::vector<Token> tokens;
   for (;;) {
     tokens.emplace_back();
     lexer.NextDefault(tokens.back());
     if (tokens.back().type == kEOF) break;
   }
-  if (strays != nullptr) *strays = lexer.strayOpenerCount();
   return tokens;
 }
 
@@ -53,24 +46,19 @@ int64_t CountTableStatements(std::string_view script) {
     }
     return tables;
   }
-  // Otherwise as the lenient reading cuts it, stray openers taken as such.
-  std::vector<Token> tokens = lenientTokens(script, true, nullptr);
-  auto type = [&](size_t i) { return i < tokens.size() ? tokens[i].type : kEOF; };
+  // Otherwise as the lenient reading cuts it.
+  const std::vector<Token> tokens = lenientTokens(script);
   int64_t count = 0;
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (type(i) != KW_CREATE) continue;
-    size_t k = i + 1;
-    if (type(k) == KW_OR && k + 1 < tokens.size() && wordIs(tokens[k + 1], script, "REPLACE")) {
-      k += 2;
-    }
-    for (int words = 0; words < 4 && type(k) != KW_TABLE; ++words, ++k) {
-      const int32_t t = type(k);
-      if (!(t == KW_SET || t == KW_MULTISET || t == KW_VOLATILE || t == KW_GLOBAL ||
-            t == KW_TEMPORARY || (k < tokens.size() && wordIs(tokens[k], script, "FOREIGN")))) {
-        break;
-      }
-    }
-    if (type(k) == KW_TABLE) ++count;
+    if (tokens[i].type != KW_CREATE) continue;  // NONTEMPORAL CREATE counts at its CREATE
+    auto at = [&](int32_t k) -> const Token& {
+      return tokens[std::min(i + static_cast<size_t>(k) - 1, tokens.size() - 1)];
+    };
+    auto type = [&](int32_t k) { return at(k).type; };
+    auto word = [&](int32_t k, std::string_view upper) {
+      return fastparse::isWord(at(k).type) && fastparse::equalsUpper(at(k).text(script), upper);
+    };
+    if (fastparse::tableStatementAhead(type, word)) ++count;
   }
   return count;
 }

@@ -316,18 +316,9 @@ void Parser::noteTableInside(const std::string& statement, int32_t line) {
 
 // Whether the tokens ahead are [NONTEMPORAL] CREATE [OR REPLACE], table modifiers, TABLE.
 bool Parser::tableAhead() {
-  int32_t k = 1;
-  if (la(k) == KW_NONTEMPORAL) ++k;
-  if (la(k) != KW_CREATE) return false;
-  ++k;
-  if (la(k) == KW_OR && wordAt(k + 1, "REPLACE")) k += 2;
-  for (int32_t words = 0; words < 4 && la(k) != KW_TABLE; ++words, ++k) {
-    if (!(la(k) == KW_SET || la(k) == KW_MULTISET || la(k) == KW_VOLATILE || la(k) == KW_GLOBAL ||
-          la(k) == KW_TEMPORARY || wordAt(k, "FOREIGN"))) {
-      return false;
-    }
-  }
-  return la(k) == KW_TABLE;
+  return tableStatementAhead(
+      [this](int32_t k) { return la(k); },
+      [this](int32_t k, std::string_view upper) { return wordAt(k, upper); });
 }
 
 // Whether the line at the current token begins a statement that none holds inside its

@@ -397,6 +397,26 @@ inline bool isOneOf(std::string_view text, std::initializer_list<std::string_vie
   return isOneOf<std::initializer_list<std::string_view>>(text, uppers);
 }
 
+// Whether tokens 1, 2, ... ahead (`type(k)`, and `word(k, UPPER)` for a word in any letter
+// case) are [NONTEMPORAL] CREATE [OR REPLACE], at most four table modifiers, TABLE: the one
+// test of where a table statement begins, for the reading and for the table count alike.
+template <typename Type, typename Word>
+bool tableStatementAhead(const Type& type, const Word& word) {
+  int32_t k = 1;
+  if (type(k) == KW_NONTEMPORAL) ++k;
+  if (type(k) != KW_CREATE) return false;
+  ++k;
+  if (type(k) == KW_OR && word(k + 1, "REPLACE")) k += 2;
+  for (int32_t words = 0; words < 4 && type(k) != KW_TABLE; ++words, ++k) {
+    const int32_t t = type(k);
+    if (!(t == KW_SET || t == KW_MULTISET || t == KW_VOLATILE || t == KW_GLOBAL ||
+          t == KW_TEMPORARY || word(k, "FOREIGN"))) {
+      return false;
+    }
+  }
+  return type(k) == KW_TABLE;
+}
+
 // Words that begin a statement on a line of their own even inside one that holds queries.
 inline constexpr std::string_view kStrongStarts[] = {
     "CREATE",  "REPLACE", "DROP", "ALTER", "RENAME", "GRANT", "REVOKE", "DATABASE",
