@@ -226,9 +226,10 @@ TEST(LenientE2E, SkippedStatementsAndTablesLeftOut) {
             "which is not recorded\n");
 }
 
-// Twelve tables, the sixth broken: a bracket opened twice, a bracket or a quote or a comment
-// opener too many, a ')' missing, with or without its ';'. Only the sixth is left out, named on
-// standard error; every table after it is read.
+// Twelve tables, the sixth broken: a bracket opened twice, a bracket or a quote too many, a ')'
+// missing, with or without its ';'. Only the sixth is left out, named on standard error; every
+// table after it is read. A comment opener too many opens a comment, as the language has it: it
+// ends at the script's last close, and the tables it hides are counted.
 TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
   auto table = [](int i, const std::string& body) {
     const std::string n = std::to_string(i);
@@ -239,8 +240,9 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
   };
   const std::string good = "  a INTEGER,\n  b VARCHAR(10)";
   struct Case {
-    std::string broken;  // the sixth table
-    std::string why;     // its line on standard error, after "not read: "
+    std::string broken;       // the sixth table
+    std::string why;          // its line on standard error, after "not read: "
+    std::string hidden = {};  // the line of tables inside comments, when there is one
   };
   const Case cases[] = {
       {"CREATE TABLE db.t5 ( (\n" + good + "\n) PRIMARY INDEX (a);\n",
@@ -249,7 +251,8 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
       {"CREATE TABLE db.t5 (\n  a INTEGER DEFAULT 'x,\n  b VARCHAR(10)\n) PRIMARY INDEX (a);\n",
        "line 27:20: unexpected '''"},
       {"CREATE TABLE db.t5 (\n  a INTEGER /* the key,\n  b VARCHAR(10)\n) PRIMARY INDEX (a);\n",
-       "line 27:12: unexpected '/'"},
+       "line 27:12: unexpected '/* the key,...'",
+       "file=t.sql: skipped 6 CREATE TABLE statements inside comments (first at line 30)\n"},
       {"CREATE TABLE db.t5 (\n  a INTEGER,\n  b DECIMAL(10,2\n) PRIMARY INDEX (a);\n",
        "line 29:2: unexpected 'PRIMARY'"},
       {"CREATE TABLE db.t5 (\n  a INTEGER,\n  b VARCHAR(10)\n PRIMARY INDEX (a);\n",
@@ -265,10 +268,13 @@ TEST(LenientE2E, BrokenStatementLosesNoOtherTable) {
     for (const auto& [i, t] : JsonItems(r.out.substr(0, r.out.find('\n')))) {
       names += unquoted(JsonMember(t, "name")) + " ";
     }
-    EXPECT_EQ(names, "t0 t1 t2 t3 t4 t6 t7 t8 t9 t10 t11 ") << script;
-    EXPECT_EQ(JsonAt(r.out, "5/comment"), "\"table 6\"") << script;
-    EXPECT_EQ(lines(r.err), "file=t.sql: CREATE TABLE db.t5 at line 26 not read: " + c.why +
-                                "; the table is left out\n")
+    EXPECT_EQ(names, c.hidden.empty() ? "t0 t1 t2 t3 t4 t6 t7 t8 t9 t10 t11 " : "t0 t1 t2 t3 t4 ")
+        << script;
+    if (c.hidden.empty()) {
+      EXPECT_EQ(JsonAt(r.out, "5/comment"), "\"table 6\"") << script;
+    }
+    EXPECT_EQ(lines(r.err), c.hidden + "file=t.sql: CREATE TABLE db.t5 at line 26 not read: " +
+                                c.why + "; the table is left out\n")
         << script;
   }
 }
@@ -293,8 +299,8 @@ TEST(LenientE2E, BrokenStatementKeepsTheStatementsAfterIt) {
 }
 
 // A script that the default reading takes whole reads the same either way, even where its
-// comment or string would pass for a stray opener: a comment that holds a table and another
-// opener, a string that holds a line beginning a table.
+// string would pass for a stray quote: a string that holds a line beginning a table. A comment
+// ends at its first close, another opener inside it or not; the tables it holds are counted.
 TEST(LenientE2E, NoStrayOpenerInAScriptReadWhole) {
   const std::string script =
       "CREATE TABLE d.a (x INT);\n"
@@ -307,19 +313,18 @@ TEST(LenientE2E, NoStrayOpenerInAScriptReadWhole) {
   EXPECT_EQ(lenient.status, 0);
   EXPECT_EQ(lenient.out, strict.out);
   EXPECT_EQ(summary(lenient.out), "d.a pi=\n  x INT INT 0 0\nd.b pi=\n  y INT INT 0 0");
-  EXPECT_EQ(lenient.err, "");
-  // The same comment in a script that has a problem elsewhere is taken for stray.
+  EXPECT_EQ(lines(lenient.err),
+            "file=t.sql: skipped 1 CREATE TABLE statement inside comments (first at line 3)\n");
+  // The same comment in a script that has a problem elsewhere is still a comment.
   std::string withProblem = script;
   withProblem.append("CREATE TABLE d.c (z INT) FROBNICATE;\n");
   const RunResult broken = runLenient(withProblem);
   EXPECT_EQ(broken.status, 3);
-  EXPECT_EQ(summary(broken.out),
-            "d.a pi=\n  x INT INT 0 0\nd.old pi=\n  x INT INT 0 0\nd.b pi=\n"
-            "  y INT INT 0 0");
+  EXPECT_EQ(summary(broken.out), "d.a pi=\n  x INT INT 0 0\nd.b pi=\n  y INT INT 0 0");
 }
 
-// Whatever is passed over, a table inside it is named: a procedure that creates one, a statement
-// whose end is missing.
+// Whatever is passed over, a table inside it is named: a statement whose end is missing. A table
+// that a procedure's body creates each time it runs is code, counted on one line.
 TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {
   const RunResult r = runLenient(
       "CREATE TABLE d.a (x INT);\n"                                    // 1
@@ -333,8 +338,8 @@ TEST(LenientE2E, TablesInsideSkippedStatementsAreNamed) {
   EXPECT_EQ(lines(r.err),
             "file=t.sql: skipped 1 REPLACE PROCEDURE statement (first at line 2)\n"
             "file=t.sql: skipped 1 INSERT statement (first at line 7)\n"
-            "file=t.sql: CREATE TABLE vt at line 4 not read: it stands inside the REPLACE "
-            "PROCEDURE statement at line 2, which is skipped; the table is left out\n"
+            "file=t.sql: skipped 1 CREATE TABLE statement inside procedure and macro bodies "
+            "(first at line 4)\n"
             "file=t.sql: CREATE TABLE d.b at line 7 not read: it stands inside the INSERT "
             "statement at line 7, which is skipped; the table is left out\n");
 }

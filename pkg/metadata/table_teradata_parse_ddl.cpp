@@ -42,6 +42,11 @@ constexpr std::string_view kTableInside =
     "skipped; the table is left out";
 constexpr std::string_view kTableProblem =
     "file=%s: %s at line %d not read: %s; the table is left out";
+constexpr std::string_view kTableMistyped =
+    "file=%s: %s at line %d not read: %q is no kind of object; did you mean %s? the table is left "
+    "out";
+constexpr std::string_view kTablesHidden =
+    "file=%s: skipped %d CREATE TABLE %s inside %s (first at line %d)";
 constexpr std::string_view kAnnotationsDropped =
     "file=%s: dropped %d %s (first at line %d): %s %s, which is not recorded";
 constexpr std::string_view kAnnotationNotRead =
@@ -103,8 +108,24 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
                             : (skipped.count == 1 ? "statement" : "statements");
     debug::Log(ombrix::Sprintf(kSkipped, filename, skipped.count, kind, noun, skipped.firstLine));
   }
+  const auto hidden = [&](const grammar::LenientReport::Hidden& tables, std::string_view where) {
+    if (tables.count == 0) return;
+    debug::Log(ombrix::Sprintf(kTablesHidden, filename, tables.count,
+                               tables.count == 1 ? "statement" : "statements", where,
+                               tables.firstLine));
+  };
+  hidden(lenient.inComments, "comments");
+  hidden(lenient.inBodies, "procedure and macro bodies");
   std::vector<std::pair<int64_t, std::string>> leftOut;
+  int64_t mistyped = 0;
   for (const auto& unread : lenient.unreadTables) {
+    if (!unread.counted) ++mistyped;
+    if (!unread.mistyped.empty()) {
+      leftOut.emplace_back(unread.line,
+                           ombrix::Sprintf(kTableMistyped, filename, unread.table, unread.line,
+                                           unread.mistyped, unread.suggestion));
+      continue;
+    }
     leftOut.emplace_back(
         unread.line,
         ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line, unread.problem.line,
@@ -141,6 +162,9 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   }
   if (report != nullptr) {
     report->unreadTables = static_cast<int64_t>(leftOut.size());
+    report->mistypedTables = mistyped;
+    report->tablesInComments = lenient.inComments.count;
+    report->tablesInBodies = lenient.inBodies.count;
     for (const auto& skipped : lenient.skipped) {
       if (skipped.kind == grammar::kTableAs || skipped.kind == grammar::kTableWithoutColumns) {
         report->tablesWithoutColumns += skipped.count;

@@ -32,6 +32,26 @@ struct ParseReport {
   /// CREATE TABLE statements without a column list (CREATE TABLE ... AS, ... LIKE, a foreign
   /// table's location alone): counted, never recorded.
   int64_t tablesWithoutColumns = 0;
+  /// Of the tables left out, the statements whose CREATE words are mistyped (CREATE TABL x
+  /// (...)) or cut by a stray character (CRE(ATE TABLE x): no table statements by the test of
+  /// where one begins.
+  int64_t mistypedTables = 0;
+  /// CREATE TABLE statements that are no tables of the script: inside comments, and inside the
+  /// bodies of procedures and macros. Counted, never recorded.
+  int64_t tablesInComments = 0;
+  int64_t tablesInBodies = 0;
+
+  /// The table statements of the script (grammar::CountTableStatements) that a lenient read
+  /// which made `records` records accounts for: each a record, a table left out, one without a
+  /// column list or one inside a procedure's or macro's body.
+  int64_t TableStatementsAccounted(int64_t records) const {
+    return records + unreadTables - mistypedTables + tablesWithoutColumns + tablesInBodies;
+  }
+  /// The tables a lenient read that made `records` records names on standard error or records:
+  /// none of them left it in silence.
+  int64_t TablesShown(int64_t records) const {
+    return records + unreadTables + tablesInComments + tablesInBodies;
+  }
   /// The code page the detector takes the script's letters for when they were read as
   /// Windows-1250 and it names another (see codepage::DecodeBytes); empty otherwise.
   std::string otherCodePage;

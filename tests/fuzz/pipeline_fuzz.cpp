@@ -230,10 +230,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fail("the lenient read failed with an empty error text", "", raw);
   std::string lenientJson;
   if (!lenientErr) {
-    // Every table statement is a record, a table left out or one without a column list.
+    // Every table statement is a record, a table left out, one without a column list or one
+    // inside a procedure's or macro's body.
     const int64_t statements = grammar::CountTableStatements(text);
-    const int64_t seen = static_cast<int64_t>(lenientTables.size()) + report.unreadTables +
-                         report.tablesWithoutColumns;
+    const int64_t seen =
+        report.TableStatementsAccounted(static_cast<int64_t>(lenientTables.size()));
     if (seen != statements) {
       fail("the lenient read lost a table",
            std::to_string(seen) + " of " + std::to_string(statements) + " accounted for", raw);

@@ -476,9 +476,12 @@ lenient_after_strict_index
     | lenient_index_item lenient_index_items?
     ;
 
+// PRIMARY TIME INDEX (type, start, duration, COLUMNS (...), SEQUENCED): a time-series table's
+// index over the time codes the database adds; no primary index of the record.
 lenient_index_item
     : ','
     | KW_NO KW_PRIMARY KW_INDEX
+    | KW_PRIMARY KW_TIME KW_INDEX lenient_group
     | widened_index__primary
     | widened_index__secondary
     ;

@@ -54,11 +54,7 @@ int64_t CountTableStatements(std::string_view script) {
     auto at = [&](int32_t k) -> const Token& {
       return tokens[std::min(i + static_cast<size_t>(k) - 1, tokens.size() - 1)];
     };
-    auto type = [&](int32_t k) { return at(k).type; };
-    auto word = [&](int32_t k, std::string_view upper) {
-      return fastparse::isWord(at(k).type) && fastparse::equalsUpper(at(k).text(script), upper);
-    };
-    if (fastparse::tableStatementAhead(type, word)) ++count;
+    if (BeginsTable(fastparse::TokenWords(at, script))) ++count;
   }
   return count;
 }

@@ -32,6 +32,23 @@ struct LenientReport {
     int32_t line = 0;
     Token problem;
     std::string problemText;  // the problem token's text as written ("<EOF>" at the end)
+    /// A statement whose CREATE words are mistyped (CREATE TABL x (...)): the word as written
+    /// and the word it looks like; such a statement is no table statement by the one test of
+    /// where a table begins, so the count of a script's tables leaves it out.
+    std::string mistyped;
+    std::string suggestion;
+    /// Whether the statement is a table statement by the one test (table_start.h); false for a
+    /// mistyped one and for one whose CREATE words a stray character cut (CRE(ATE TABLE t).
+    bool counted = true;
+  };
+  /// CREATE TABLE statements that are no tables of the script, counted: inside comments, or
+  /// inside the body of a procedure or macro (tables it makes each time it runs).
+  struct Hidden {
+    int64_t count = 0;
+    int32_t firstLine = 0;
+    void Count(int32_t line) {
+      if (count++ == 0) firstLine = line;
+    }
   };
   /// A CREATE TABLE inside a statement that was passed over (a procedure's body, or a statement
   /// whose end was not found before it): its name as written and line, and the statement's kind
@@ -58,6 +75,10 @@ struct LenientReport {
   /// How often a guard acted.
   int64_t guardsTaken = 0;
 
+  Hidden inComments;
+  Hidden inBodies;
+  void CountInBody(int32_t line) { inBodies.Count(line); }
+
   std::vector<Skipped> skipped;  // in the order each kind was first met
   std::vector<Unread> unreadTables;
   std::vector<Inside> tablesInside;
@@ -77,9 +98,10 @@ struct LenientReport {
   }
 };
 
-/// How many statements of `script` begin a table ([NONTEMPORAL] CREATE [OR REPLACE], table
-/// modifiers, TABLE), as the lenient reading cuts it into tokens: what a lenient read must
-/// account for, each as a record, a table left out or one without a column list.
+/// How many statements of `script` begin a table (BeginsTable of table_start.h), as the lenient
+/// reading cuts it into tokens: what a lenient read must account for, each as a record, a table
+/// left out, one without a column list or one inside a procedure's or macro's body. Tables inside
+/// comments are no tokens, and not counted.
 int64_t CountTableStatements(std::string_view script);
 
 /// Whether the default reading takes `script` whole: the grammar reads it to its end, without

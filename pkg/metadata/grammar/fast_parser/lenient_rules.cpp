@@ -38,10 +38,27 @@ Parser::TableOutcome Parser::lenientCreate() {
     eat();
     eat();
   }
+  // A name on a line that begins another statement is none: a comment took the name with it.
+  if (startsStatementOnNewLine(false)) return fail(), TableOutcome::kUnread;
   if (!lenientTableIdentifier()) return TableOutcome::kUnread;
+  const int32_t options = pos_;
   if (la1() == COMMA && !lenientTableOptions()) return TableOutcome::kUnread;
-  if (la1() == KW_AS) return TableOutcome::kAsSelect;
-  if (la1() != LPAREN) return TableOutcome::kNoColumns;
+  if (la1() != LPAREN) {
+    // Options that hold a string or a stray character took what stood between them and an AS or
+    // the statement's end further on (a stray quote): the table is not read, never counted as
+    // one without a column list.
+    int32_t depth = 0;  // a foreign table's USING (LOCATION('...')) holds strings
+    for (int32_t i = options; i < pos_; ++i) {
+      const int32_t t = tree_.token(i).type;
+      if (t == LPAREN) ++depth;
+      if (t == RPAREN && depth > 0) --depth;
+      if (depth == 0 && (t == LEX_STRING || t == kLenientOther)) {
+        failPos_ = i;
+        return TableOutcome::kUnread;
+      }
+    }
+    return la1() == KW_AS ? TableOutcome::kAsSelect : withoutColumnList();
+  }
   const Mark list = mark();
   if (!lenientColumnList()) {
     // A list of names only, then AS: a table made from a query, with names of its own.
@@ -54,6 +71,67 @@ Parser::TableOutcome Parser::lenientCreate() {
   if (!lenientTrailer()) return TableOutcome::kUnread;
   close();
   return TableOutcome::kRead;
+}
+
+// After a table's name and options, where no column list follows: a table without one only
+// when the statement ends with words alone (CREATE VOLATILE TABLE a; CREATE TABLE t LIKE u;
+// CREATE ERROR TABLE e FOR t), or a foreign table's USING (...) location. A bracket, a stray
+// character or a comment that hides a bracket in their place is a list that was not read.
+Parser::TableOutcome Parser::withoutColumnList() {
+  const int32_t from = pos_;
+  if (la1() == KW_USING && la(2) == LPAREN) {
+    eat();
+    if (!eatGroup()) return TableOutcome::kUnread;
+  }
+  while (!statementEnds()) {
+    const int32_t t = la1();
+    if (!isWord(t) && t != DOT) return fail(), TableOutcome::kUnread;
+    eat();
+  }
+  if (commentWithBracket(from, pos_)) return TableOutcome::kUnread;
+  return TableOutcome::kNoColumns;
+}
+
+// Whether a comment between token `from - 1` and token `to` holds a '(': a column list that a
+// comment opened inside the statement took with it. The comment is then the problem
+// (failComment_).
+bool Parser::commentWithBracket(int32_t from, int32_t to) {
+  const std::string_view source = tree_.source();
+  for (int32_t i = std::max(from, 1); i <= to; ++i) {
+    const Token& before = tree_.token(i - 1);
+    const Token& next = tree_.token(i);
+    const auto gapFrom = static_cast<size_t>(before.byteStart + before.byteLength);
+    const size_t gapTo = next.type == kEOF ? source.size() : static_cast<size_t>(next.byteStart);
+    if (gapTo <= gapFrom) continue;
+    const std::string_view gap = source.substr(gapFrom, gapTo - gapFrom);
+    const size_t opener = gap.find("/*");
+    if (opener == std::string_view::npos || gap.find('(', opener) == std::string_view::npos) {
+      continue;
+    }
+    Token comment;
+    comment.type = C_LIKE_COMMENT;
+    comment.byteStart = static_cast<int64_t>(gapFrom + opener);
+    const size_t close = gap.find("*/", opener + 2);
+    comment.byteLength =
+        static_cast<int64_t>((close == std::string_view::npos ? gap.size() : close + 2) - opener);
+    // Its line and column, counted on from the token before it.
+    comment.line = before.line;
+    int64_t column = before.column;
+    const char* end = source.data() + source.size();
+    for (const char* p = source.data() + before.byteStart; p < source.data() + comment.byteStart;
+         p += Utf8SequenceLength(p, end)) {
+      if (*p == '\n') {
+        ++comment.line;
+        column = 0;
+      } else {
+        ++column;
+      }
+    }
+    comment.column = static_cast<int32_t>(column);
+    failComment_ = comment;
+    return true;
+  }
+  return false;
 }
 
 bool Parser::ifNotExistsAhead() {
@@ -92,6 +170,9 @@ bool Parser::lenientTableOptions() {
     rewind(option);
     while (la1() != COMMA && la1() != LPAREN && la1() != KW_AS) {
       if (la1() == SEMICOLON || la1() == kEOF || la1() == KW_CREATE) return fail();
+      // A line that begins another statement ends the options (and the table, which then has
+      // no column list: a comment may have taken it).
+      if (startsStatementOnNewLine(false)) return close();
       if (la1() != KW_USING) {
         eat();
         continue;
@@ -593,6 +674,8 @@ bool Parser::lenientTrailer() {
       eat();
       eat();
       eat();
+    } else if (t == KW_PRIMARY && la(2) == KW_TIME && la(3) == KW_INDEX) {
+      if (!lenientPrimaryTimeIndex()) return false;
     } else if (t == KW_PARTITION && la(2) == KW_BY) {
       if (!lenientPartitions()) return false;
     } else if (t == KW_USING && la(2) == LPAREN) {
@@ -610,6 +693,16 @@ bool Parser::lenientTrailer() {
   }
   if (indexesOpen) close();
   return true;
+}
+
+// PRIMARY TIME INDEX and its bracketed group (lenient_index_item): the index of a time-series
+// table is over the time codes the database adds, no columns of the script, so the record has
+// no primary index.
+bool Parser::lenientPrimaryTimeIndex() {
+  eat();
+  eat();
+  eat();
+  return eatGroup();
 }
 
 // index: as the grammar reads it; else a primary index with PRIMARY AMP, names of any word and

@@ -24,11 +24,7 @@ bool Parser::wordAt(int32_t k, std::string_view upper) {
 
 std::string Parser::upperWord(int32_t k) {
   if (!isWord(la(k))) return {};
-  std::string word(tokenAhead(k).text(tree_.source()));
-  for (char& c : word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return word;
+  return casemap::AsciiUpper(tokenAhead(k).text(tree_.source()));
 }
 
 bool Parser::firstOnLine(int32_t index) {
@@ -92,6 +88,8 @@ bool Parser::lenientProgram() {
   }
   leaveRoot();
   lenient_->guardsTaken = lexer_.strayOpenerCount() + statementGuards_;
+  lenient_->inComments.count = lexer_.tablesInComments();
+  lenient_->inComments.firstLine = lexer_.firstTableInComment();
   return true;
 }
 
@@ -103,7 +101,9 @@ bool Parser::holdsAnotherStatement(int32_t from) { return anotherStatementAt(fro
 // The first ';' or CREATE after token `from` and before the current one, or -1.
 int32_t Parser::anotherStatementAt(int32_t from) {
   if (!lenient_->guards) return -1;
-  for (int32_t i = from + 1; i < pos_; ++i) {
+  // NONTEMPORAL CREATE: the CREATE is the statement's own.
+  const int32_t first = tree_.token(from).type == KW_NONTEMPORAL ? from + 2 : from + 1;
+  for (int32_t i = first; i < pos_; ++i) {
     const int32_t t = tree_.token(i).type;
     if (t == SEMICOLON || t == KW_CREATE) {
       ++statementGuards_;
@@ -137,6 +137,8 @@ bool Parser::startsStatementOnNewLine(bool queries) {
   if (IsStatementStart(t)) return true;
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
   if (!isWord(t)) return false;
+  // CREATE TABLE on a line of a GRANT's list of rights is one of them.
+  if (t == KW_CREATE && tableRightAhead()) return false;
   const std::string_view word = tokenAhead(1).text(tree_.source());
   return isOneOf(word, kStrongStarts) || (!queries && isOneOf(word, kQueryStarts));
 }
@@ -166,6 +168,14 @@ Parser::Kind Parser::classify() {
   if (first == "SEL") first = "SELECT";
   if (first == "DEL") first = "DELETE";
   if (first == "UPD") first = "UPDATE";
+  // A table only where the statement begins with [NONTEMPORAL] CREATE, not after LOCKING.
+  const bool atStart = k == 1 || (k == 2 && la1() == KW_NONTEMPORAL);
+  if (first == "CREATE" && atStart && tableAhead()) {
+    kind.name = "CREATE TABLE";
+    kind.table = true;
+    kind.queries = false;
+    return kind;
+  }
   if (first == "CREATE" || first == "REPLACE") {
     int32_t i = k + 1;
     if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
@@ -177,14 +187,21 @@ Parser::Kind Parser::classify() {
     }
     std::string object = upperWord(i);
     if (object == "JOIN" || object == "HASH") object += " INDEX";
-    // A table only where the statement begins with [NONTEMPORAL] CREATE, not after LOCKING.
-    if (object == "TABLE" && first == "CREATE" && (k == 1 || (k == 2 && la1() == KW_NONTEMPORAL))) {
-      kind.name = "CREATE TABLE";
-      kind.table = true;
-      kind.queries = false;
-      return kind;
-    }
     kind.name = object.empty() ? first : first + " " + object;
+    if (atStart && isWord(la(i))) {
+      // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
+      // (TAB(LE): the statement is a table when it holds a bracketed list.
+      const Token& word = tokenAhead(i);
+      const Token& after = tokenAhead(i + 1);
+      const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
+                       after.byteStart == word.byteStart + word.byteLength;
+      kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);
+      if (!kind.mistyped.empty()) {
+        kind.typo = std::string(word.text(tree_.source()));
+        kind.queries = false;
+        return kind;
+      }
+    }
     kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
     kind.macro = object == "MACRO";
     kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
@@ -252,32 +269,41 @@ Parser::Kind Parser::classify() {
 // (only a macro's body holds ';' inside brackets), and a line that begins a new object (a table,
 // view, macro, procedure, ...) or a BTEQ command ends the statement. A table inside what is
 // passed over is named on standard error.
-void Parser::skipStatement(const Kind& kind) {
+bool Parser::skipStatement(const Kind& kind) {
   if (kind.bteq) {
     skipLine(&kind.name);
-    return;
+    return false;
   }
   const int32_t first = pos_;
   const int32_t line = tree_.token(pos_).line;
+  const size_t noted = lenient_->tablesInside.size();
+  // NONTEMPORAL CREATE: the CREATE is the statement's own.
+  const int32_t own = tree_.token(first).type == KW_NONTEMPORAL ? first + 1 : first;
   int32_t depth = 0;
   int32_t blocks = 0;
+  bool bracket = false;
   for (;;) {
     const int32_t t = la1();
-    if (t == kEOF) return;
-    if (pos_ != first) {
+    if (t == kEOF) break;
+    if (pos_ > own) {
       if (depth == 0 && blocks == 0) {
-        if (startsStatementOnNewLine(kind.queries)) return;
-      } else if (firstOnLine(pos_) && newObjectAhead(depth > 0)) {
-        return;
+        if (startsStatementOnNewLine(kind.queries)) break;
+      } else if (firstOnLine(pos_) && newObjectAhead(depth > 0, kind.macro)) {
+        break;
       }
       noteTableInside(kind.name, line);
     }
     if (t == SEMICOLON && depth > 0 && !kind.macro) depth = 0;
     if (t == SEMICOLON && depth == 0 && blocks == 0) {
       skip();
-      return;
+      break;
+    }
+    // A string that a stray quote opened may hold the brackets.
+    if (t == LEX_STRING && tokenAhead(1).text(tree_.source()).find('(') != std::string_view::npos) {
+      bracket = true;
     }
     if (t == LPAREN) {
+      bracket = true;
       ++depth;
     } else if (t == RPAREN) {
       if (depth > 0) --depth;
@@ -296,6 +322,14 @@ void Parser::skipStatement(const Kind& kind) {
     }
     skip();
   }
+  // The tables of a procedure's or a macro's body, when its brackets and blocks close: code that
+  // makes them each time it runs, not tables of the script.
+  if ((kind.blocks || kind.macro) && depth == 0 && blocks == 0) {
+    auto& inside = lenient_->tablesInside;
+    for (size_t i = noted; i < inside.size(); ++i) lenient_->CountInBody(inside[i].line);
+    inside.resize(noted);
+  }
+  return bracket;
 }
 
 // Names the table that begins at the current token, if one does, as one inside the statement
@@ -314,25 +348,31 @@ void Parser::noteTableInside(const std::string& statement, int32_t line) {
   lenient_->tablesInside.push_back(std::move(inside));
 }
 
-// Whether the tokens ahead are [NONTEMPORAL] CREATE [OR REPLACE], table modifiers, TABLE.
+// Whether the tokens ahead begin a table statement (table_start.h).
 bool Parser::tableAhead() {
-  return tableStatementAhead(
-      [this](int32_t k) { return la(k); },
-      [this](int32_t k, std::string_view upper) { return wordAt(k, upper); });
+  const auto at = [this](int32_t k) -> const Token& { return tokenAhead(k); };
+  return BeginsTable(TokenWords(at, tree_.source()));
+}
+
+// Whether the tokens ahead are CREATE TABLE as a right (GRANT CREATE TABLE ON db TO r).
+bool Parser::tableRightAhead() {
+  const auto at = [this](int32_t k) -> const Token& { return tokenAhead(k); };
+  return IsTableRight(TokenWords(at, tree_.source()));
 }
 
 // Whether the line at the current token begins a statement that none holds inside its
-// brackets (`inBrackets`) or its blocks: CREATE or REPLACE of a table (not inside blocks: a
-// procedure's body may create one), view, macro, procedure, function, trigger, index, type,
-// database or user; or a BTEQ command. Inside brackets also COMMENT ON, DATABASE name ';',
-// COLLECT STATISTICS and DROP of an object, which a procedure's body may hold.
-bool Parser::newObjectAhead(bool inBrackets) {
+// brackets (`inBrackets`) or its blocks: CREATE or REPLACE of a table (not inside blocks or a
+// `macro`'s brackets: a procedure's or macro's body may create one), view, macro, procedure,
+// function, trigger, index, type, database or user; or a BTEQ command. Inside brackets also COMMENT
+// ON, DATABASE name ';', COLLECT STATISTICS and DROP of an object, which a procedure's body may
+// hold.
+bool Parser::newObjectAhead(bool inBrackets, bool macro) {
   static constexpr std::string_view kObjects[] = {"VIEW",    "MACRO", "PROCEDURE", "FUNCTION",
                                                   "TRIGGER", "INDEX", "TYPE",      "DATABASE",
                                                   "USER",    "ROLE",  "PROFILE",   "TABLE"};
   const int32_t t = la1();
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
-  if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets;
+  if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets && !macro;
   if (inBrackets) {
     if (t == KW_COMMENT && la(2) == KW_ON) return true;
     if (t == KW_DATABASE && isWord(la(2)) && la(3) == SEMICOLON) return true;
@@ -434,6 +474,7 @@ void Parser::lenientOther() {
     dropAnnotations_ = false;
     droppingCounted_ = false;
     failPos_ = pos_;
+    failComment_.reset();
     TableOutcome outcome = lenientCreate();
     if (outcome == TableOutcome::kRead) {
       // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
@@ -456,7 +497,11 @@ void Parser::lenientOther() {
       statementRead();
       return;
     }
-    const Token problem = tree_.token(failPos_);
+    // A table cut short, by the end of the script or a line that begins another statement: a
+    // comment that took its list with it is the problem (a comment ends at its first close,
+    // wherever that is).
+    if (!failComment_ && cutShortAt(failPos_)) commentWithBracket(start.pos + 1, failPos_);
+    const Token problem = failComment_ ? *failComment_ : tree_.token(failPos_);
     rewind(start);
     skipStatement(kind);
     dropAnnotations_ = true;
@@ -483,9 +528,84 @@ void Parser::lenientOther() {
     }
     rewind(start);
   }
-  skipStatement(kind);
-  lenient_->Skip(kind.name, line);
+  // No table by the one test, but one where its stray characters are taken out (CRE(ATE TABLE
+  // t, CREATE 'TABLE t, "CREATE TABLE t): a table that a stray character cut.
+  const bool mayBeCut = kind.mistyped.empty() && !kind.comment &&
+                        (kind.name == "unrecognised" || la1() == KW_CREATE ||
+                         la1() == KW_NONTEMPORAL || wordAt(1, "REPLACE"));
+  int32_t cutAt = mayBeCut ? strayInTableAhead() : -1;
+  failComment_.reset();
+  if (mayBeCut && cutAt < 0 && la1() != KW_NONTEMPORAL && tableRightAhead()) {
+    // CREATE TABLE and a ',' (or ON, TO, FROM) at the start of a statement: no right, which
+    // stands inside a GRANT, but a table whose name is missing, perhaps taken by a comment.
+    const auto at = [this](int32_t k) -> const Token& { return tokenAhead(k); };
+    cutAt = pos_ + TableWordAt(TokenWords(at, tree_.source()));
+    commentWithBracket(pos_ + 1, cutAt);
+  }
+  const std::string label = !kind.mistyped.empty() || cutAt >= 0 ? firstWords() : std::string();
+  const size_t inside = lenient_->tablesInside.size();
+  const int64_t inBodies = lenient_->inBodies.count;
+  const bool bracket = skipStatement(kind);
+  const bool tableInside =
+      lenient_->tablesInside.size() != inside || lenient_->inBodies.count != inBodies;
+  if (bracket && (!kind.mistyped.empty() || (cutAt >= 0 && !tableInside))) {
+    LenientReport::Unread unread;
+    unread.table = label.empty() ? kind.name : label;
+    unread.line = line;
+    unread.problem = failComment_ ? *failComment_ : tree_.token(cutAt >= 0 ? cutAt : start.pos);
+    unread.problemText = std::string(unread.problem.text(tree_.source()));
+    unread.mistyped = kind.typo;
+    unread.suggestion = std::string(kind.mistyped);
+    unread.counted = false;
+    lenient_->unreadTables.push_back(std::move(unread));
+  } else {
+    lenient_->Skip(kind.name, line);
+  }
   passedOver();
+}
+
+// Whether token `index` ends the statement before it: the end of the script, or a line that
+// begins another statement.
+bool Parser::cutShortAt(int32_t index) {
+  if (tree_.token(index).type == kEOF) return true;
+  if (!firstOnLine(index)) return false;
+  const int32_t here = pos_;
+  pos_ = index;
+  const bool starts = startsStatementOnNewLine(false);
+  pos_ = here;
+  return starts;
+}
+
+// Whether the first line of the statement at the current token begins a table once the stray
+// characters in it (brackets, quotes, signs, characters the grammar has no token for) are taken
+// out, a string's text read as it stands: the index of the first of them, else -1.
+int32_t Parser::strayInTableAhead() {
+  const std::string_view source = tree_.source();
+  const int32_t line = tree_.token(pos_).line;
+  std::string text;
+  int32_t stray = -1;
+  int64_t end = -1;  // byte after the last token taken
+  for (int32_t k = 1; k <= 16; ++k) {
+    const int32_t t = la(k);
+    const Token& token = tokenAhead(k);
+    if (t == kEOF || t == SEMICOLON || token.line != line) break;
+    if (end >= 0 && token.byteStart > end) text.push_back(' ');
+    end = token.byteStart + token.byteLength;
+    const std::string_view written = token.text(source);
+    if (isWord(t) || t == DOT || t == COMMA) {
+      text.append(written);
+      continue;
+    }
+    if (stray < 0) stray = pos_ + k - 1;
+    if (t == LEX_STRING) {
+      // A string the stray quote opened: its text up to its line's end.
+      const std::string_view inner = written.substr(1);
+      text.append(inner.substr(0, inner.find_first_of("\r\n'")));
+      break;
+    }
+  }
+  if (stray < 0) return -1;
+  return LineBeginsTable(text.data(), text.data() + text.size()) ? stray : -1;
 }
 
 // The table's name as written after TABLE (database and name), for messages.

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "pkg/metadata/grammar/tree/walk.h"
 #include "pkg/metadata/grammar/tree/walk_ahead.h"
 #include "pkg/metadata/grammar/vocabulary/rules.h"
+#include "pkg/metadata/grammar/vocabulary/table_start.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"
 
 namespace grammar {
@@ -260,15 +262,20 @@ class Parser {
   bool statementEnds();
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();
-  void skipStatement(const Kind& kind);
+  bool skipStatement(const Kind& kind);
   bool tableAhead();
+  bool tableRightAhead();
+  int32_t strayInTableAhead();
+  bool cutShortAt(int32_t index);
   void noteTableInside(const std::string& statement, int32_t line);
-  bool newObjectAhead(bool inBrackets);
+  bool newObjectAhead(bool inBrackets, bool macro);
   std::string firstWords();
   void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();
   void lenientOther();
   TableOutcome lenientCreate();
+  TableOutcome withoutColumnList();
+  bool commentWithBracket(int32_t from, int32_t to);
   std::string tableName();
   bool lenientTableIdentifier();
   bool nameRule(Rule rule);
@@ -287,6 +294,7 @@ class Parser {
   bool exponentAhead();
   bool lenientTrailer();
   bool lenientIndex();
+  bool lenientPrimaryTimeIndex();
   bool lenientPartitions();
   bool lenientComment();
 
@@ -314,6 +322,7 @@ class Parser {
   // whose annotations are being dropped (empty when none).
   LenientReport* lenient_ = nullptr;
   int32_t failPos_ = 0;
+  std::optional<Token> failComment_;  // a comment that took a column list with it
   bool dropAnnotations_ = false;
   bool droppingCounted_ = false;
   std::string droppedFor_;
@@ -377,13 +386,7 @@ inline bool isWord(int32_t t) {
 inline bool isExtendStart(int32_t t) { return t == EXTEND_START || t == LINE_EXTEND_START; }
 
 inline bool equalsUpper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (c != upper[i]) return false;
-  }
-  return true;
+  return EqualsUpper(text, upper);
 }
 
 template <typename List>
@@ -397,25 +400,29 @@ inline bool isOneOf(std::string_view text, std::initializer_list<std::string_vie
   return isOneOf<std::initializer_list<std::string_view>>(text, uppers);
 }
 
-// Whether tokens 1, 2, ... ahead (`type(k)`, and `word(k, UPPER)` for a word in any letter
-// case) are [NONTEMPORAL] CREATE [OR REPLACE], at most four table modifiers, TABLE: the one
-// test of where a table statement begins, for the reading and for the table count alike.
-template <typename Type, typename Word>
-bool tableStatementAhead(const Type& type, const Word& word) {
-  int32_t k = 1;
-  if (type(k) == KW_NONTEMPORAL) ++k;
-  if (type(k) != KW_CREATE) return false;
-  ++k;
-  if (type(k) == KW_OR && word(k + 1, "REPLACE")) k += 2;
-  for (int32_t words = 0; words < 4 && type(k) != KW_TABLE; ++words, ++k) {
-    const int32_t t = type(k);
-    if (!(t == KW_SET || t == KW_MULTISET || t == KW_VOLATILE || t == KW_GLOBAL ||
-          t == KW_TEMPORARY || word(k, "FOREIGN"))) {
-      return false;
+// The text of token `k` ahead as the test of where a table begins takes it (table_start.h):
+// a word or a sign as written, nothing for a string, a name in double quotes or the end.
+template <typename TokenAt>
+class TokenWords {
+ public:
+  TokenWords(const TokenAt& at, std::string_view source) : at_(at), source_(source) {}
+  std::string_view operator()(int32_t k) const {
+    const Token& token = at_(k);
+    if (token.type == kEOF || token.type == LEX_STRING) return {};
+    // A name in double quotes is its text between them: never a word of the test.
+    const auto from = static_cast<size_t>(token.byteStart);
+    const size_t to = from + static_cast<size_t>(token.byteLength);
+    if (token.type == IDENTIFIER && from > 0 && to < source_.size() && source_[from - 1] == '"' &&
+        source_[to] == '"') {
+      return {};
     }
+    return token.text(source_);
   }
-  return type(k) == KW_TABLE;
-}
+
+ private:
+  const TokenAt& at_;
+  std::string_view source_;
+};
 
 // Words that begin a statement on a line of their own even inside one that holds queries.
 inline constexpr std::string_view kStrongStarts[] = {
@@ -434,6 +441,10 @@ struct Parser::Kind {
   bool blocks = false;   // a body of BEGIN ... END blocks that hold ';'
   bool queries = true;   // may hold queries on lines of their own (INSERT ... SELECT)
   bool macro = false;    // a macro: its bracketed body holds ';'
+  // A CREATE whose word `typo` looks like a mistyping of `mistyped` (TABL for TABLE): a table
+  // not read when the statement holds a bracketed list.
+  std::string_view mistyped;
+  std::string typo;
 };
 
 }  // namespace fastparse

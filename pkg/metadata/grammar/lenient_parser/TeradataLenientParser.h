@@ -2094,6 +2094,8 @@ public:
     antlr4::tree::TerminalNode *KW_NO();
     antlr4::tree::TerminalNode *KW_PRIMARY();
     antlr4::tree::TerminalNode *KW_INDEX();
+    antlr4::tree::TerminalNode *KW_TIME();
+    Lenient_groupContext *lenient_group();
     Widened_index__primaryContext *widened_index__primary();
     Widened_index__secondaryContext *widened_index__secondary();
 

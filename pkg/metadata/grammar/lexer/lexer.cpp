@@ -12,6 +12,7 @@
 #include "lib/ombrix/format.h"
 #include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/vocabulary/keywords.h"
+#include "pkg/metadata/grammar/vocabulary/table_start.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -439,8 +440,7 @@ const char* Lexer::findLineEnd(const char* from) {
 // The first "*/" starting at or after `from`, or nullptr.
 const char* Lexer::findCommentClose(const char* from) {
   if (from >= noCommentCloseFrom_) return nullptr;
-  // A stray opener that the lenient reading passes over (strayCommentOpener) is followed by
-  // others that look for the same close.
+  // A run of openers inside one comment's reach looks for the same close.
   if (lastClose_ != nullptr && from >= closeSearchedFrom_ && from <= lastClose_) return lastClose_;
   const char* p = from;
   while (p + 1 < end_) {
@@ -462,46 +462,13 @@ namespace {
 
 inline bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-// The word at `p` when it is `upper` in any letter case, followed by a character that ends a
-// word: the position after it, else nullptr.
-const char* skipWord(const char* p, const char* end, std::string_view upper) {
-  if (end - p < static_cast<ptrdiff_t>(upper.size())) return nullptr;
-  for (char u : upper) {
-    char c = *p++;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    if (c != u) return nullptr;
-  }
-  if (p < end && ((kFlags[byteAt(p)] & kIdentFlag) || *p == '$' || *p == '#')) return nullptr;
-  return p;
-}
-
 const char* skipLineBlanks(const char* p, const char* end) {
   while (p < end && isAsciiBlank(*p)) ++p;
   return p;
 }
 
-// Whether the line at `p` begins a table: [NONTEMPORAL] CREATE, at most four of OR, REPLACE,
-// SET, MULTISET, VOLATILE, GLOBAL, TEMPORARY, FOREIGN, then TABLE.
-bool beginsTable(const char* p, const char* end) {
-  p = skipLineBlanks(p, end);
-  if (const char* q = skipWord(p, end, "NONTEMPORAL")) p = skipLineBlanks(q, end);
-  p = skipWord(p, end, "CREATE");
-  if (p == nullptr) return false;
-  static constexpr std::string_view kModifiers[] = {"OR",       "REPLACE", "SET",       "MULTISET",
-                                                    "VOLATILE", "GLOBAL",  "TEMPORARY", "FOREIGN"};
-  for (int words = 0; words <= 4; ++words) {
-    if (p == end || !isAsciiBlank(*p)) return false;
-    p = skipLineBlanks(p, end);
-    if (skipWord(p, end, "TABLE") != nullptr) return true;
-    const char* next = nullptr;
-    for (std::string_view m : kModifiers) {
-      if ((next = skipWord(p, end, m)) != nullptr) break;
-    }
-    if (next == nullptr) return false;
-    p = next;
-  }
-  return false;
-}
+// Whether the line at `p` begins a table.
+bool beginsTable(const char* p, const char* end) { return LineBeginsTable(p, end); }
 
 }  // namespace
 
@@ -525,27 +492,34 @@ const char* Lexer::createTableLine(const char* from, const char* to) {
   return found;
 }
 
-// Whether the opener of a comment whose text runs from `body` to the close at `close` was
-// stray: a line in it begins a table, and another comment opens after that line before the
-// close, so the close is the later comment's. A comment that holds a table and no other opener
-// is DDL put out of use, and stays a comment.
-bool Lexer::strayCommentOpener(const char* body, const char* close) {
-  const char* table = createTableLine(body, close);
-  if (table == nullptr) return false;
-  if (table == strayTable_ && close == strayClose_) return strayAnswer_;
-  bool stray = false;
-  for (const char* p = table; p + 1 < close; ++p) {
-    p = static_cast<const char*>(std::memchr(p, '/', static_cast<size_t>(close - 1 - p)));
-    if (p == nullptr) break;
-    if (p[1] == '*') {
-      stray = true;
-      break;
+// The CREATE TABLE statements that the comment with the text from `body` to `close` holds:
+// each CREATE in it that begins a table, and a CREATE that the opener cut (CRE/*ATE TABLE t):
+// the text before the opener on its line, which begins no table of its own, and the comment's
+// first line begin one together. Counted read leniently, where what a comment hides is said.
+void Lexer::countTablesInComment(const char* body, const char* close) {
+  const auto count = [&](int32_t line) {
+    if (tablesInComments_++ == 0) firstTableInComment_ = line;
+  };
+  const char* opener = body - 2;
+  const char* lineStart = opener;
+  while (lineStart > text_.data() && lineStart[-1] != '\n') --lineStart;
+  if (skipLineBlanks(lineStart, opener) != opener && !beginsTable(lineStart, opener)) {
+    const void* lf = std::memchr(body, '\n', static_cast<size_t>(close - body));
+    const char* firstEnd = lf != nullptr ? static_cast<const char*>(lf) : close;
+    std::string joined(lineStart, opener);
+    joined.append(body, firstEnd);
+    if (beginsTable(joined.data(), joined.data() + joined.size())) count(line_);
+  }
+  int32_t line = line_;
+  for (const char* p = body; p < close; ++p) {
+    const char c = *p;
+    if (c == '\n') {
+      ++line;
+    } else if ((c == 'C' || c == 'c') && (p == body || !(kFlags[byteAt(p - 1)] & kIdentFlag)) &&
+               beginsTable(p, close)) {
+      count(line);
     }
   }
-  strayTable_ = table;
-  strayClose_ = close;
-  strayAnswer_ = stray;
-  return stray;
 }
 
 // One token into `tok`; false when the characters at the current position were reported as
@@ -686,12 +660,7 @@ bool Lexer::lexSlow(Token& tok) {
         if (p[2] == '+') return finish(tok, EXTEND_START, kDefaultChannel, p + 3);
         const char* close = findCommentClose(p + 2 + Utf8SequenceLength(p + 2, end));
         if (close != nullptr) {
-          // Read leniently, a stray opener opens no comment: its '/' is a sign of its own, and
-          // what follows is read as it stands.
-          if (lenient_ && strayOpeners_ && strayCommentOpener(p + 2, close)) {
-            ++strayCount_;
-            return finish(tok, SIGN, kDefaultChannel, p + 1);
-          }
+          if (lenient_) countTablesInComment(p + 2, close);
           return finishSpan(tok, C_LIKE_COMMENT, kHiddenChannel, close + 2);
         }
         if (p + 3 < end && p[2] == '*' && p[3] == '/') {

@@ -42,11 +42,15 @@ class Lexer {
   /// takes the next line too when the dashes end theirs) or with the text. Otherwise text that
   /// the strict reading lexes without an error gives the same tokens either way.
   void SetLenient(bool lenient) { lenient_ = lenient; }
-  /// Read leniently, whether a quote whose string would run over a line that begins a table,
-  /// and a comment opener that would hide a table up to another comment's close, are taken as
-  /// stray (they then stand for themselves); on unless turned off. How many were is counted.
+  /// Read leniently, whether a quote whose string would run over a line that begins a table is
+  /// taken as stray (it then stands for itself); on unless turned off. How many were is counted.
+  /// A comment opener is never stray: comments end at their first close, as the language has it.
   void SetStrayOpeners(bool stray) { strayOpeners_ = stray; }
   int64_t strayOpenerCount() const { return strayCount_; }
+  /// Read leniently, the CREATE TABLE statements inside the comments lexed so far (each line of
+  /// a comment that begins a table), and the line of the first.
+  int64_t tablesInComments() const { return tablesInComments_; }
+  int32_t firstTableInComment() const { return firstTableInComment_; }
 
   /// The next token of either channel; after the last one the end-of-input token, forever.
   /// Recognition errors met on the way are reported before this returns.
@@ -81,7 +85,7 @@ class Lexer {
   const char* findLineEnd(const char* from);
   const char* findCommentClose(const char* from);
   const char* createTableLine(const char* from, const char* to);
-  bool strayCommentOpener(const char* body, const char* close);
+  void countTablesInComment(const char* body, const char* close);
 
   std::string_view text_;
   const char* p_;
@@ -99,19 +103,18 @@ class Lexer {
   // The last "*/" found, and the position its search began at: none lies between the two.
   const char* closeSearchedFrom_ = nullptr;
   const char* lastClose_ = nullptr;
-  // The last search for a line that begins a table (createTableLine) and its answer, and the
-  // last stray opener's answer: one table line and close shared by a run of stray openers.
+  // The last search for a line that begins a table (createTableLine) and its answer: one table
+  // line shared by a run of stray quotes.
   const char* tableLineSearchedFrom_ = nullptr;
   const char* tableLineSearchedTo_ = nullptr;
   const char* tableLine_ = nullptr;
-  const char* strayTable_ = nullptr;
-  const char* strayClose_ = nullptr;
-  bool strayAnswer_ = false;
   std::string* errors_ = nullptr;
   LexerErrorHandler handler_;
   bool lenient_ = false;
   bool strayOpeners_ = true;
   int64_t strayCount_ = 0;
+  int64_t tablesInComments_ = 0;
+  int32_t firstTableInComment_ = 0;
 };
 
 /// Every token of `text` up to and including the end-of-input token, in one go; errors are
