@@ -514,3 +514,207 @@ TEST(LenientE2E, HostileInputEndsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tables of the output by name, "db.t u" (a table without a database by its name alone).
+std::string names(const std::string& out) {
+  std::string s;
+  for (const auto& [i, table] : JsonItems(out.substr(0, out.find('\n')))) {
+    const std::string db = unquoted(JsonMember(table, "database"));
+    if (!s.empty()) s += " ";
+    s += (db.empty() ? "" : db + ".") + unquoted(JsonMember(table, "name"));
+  }
+  return s;
+}
+
+struct NamingCase {
+  const char* what;
+  std::string script;
+  int status;
+  std::string tables;  // names(out)
+  std::string err;     // lines(err)
+};
+
+void checkNaming(const NamingCase& c) {
+  const RunResult r = runLenient(c.script);
+  EXPECT_EQ(r.status, c.status) << c.what << "\n" << c.script << r.err;
+  EXPECT_EQ(names(r.out), c.tables) << c.what << "\n" << c.script;
+  EXPECT_EQ(lines(r.err), c.err) << c.what << "\n" << c.script;
+}
+
+}  // namespace
+
+// A table statement that is not read is named; only one that has no column list at all is
+// counted as such: a stray character in or after the name is no way to lose a table in silence.
+TEST(LenientE2E, WithoutAColumnListOnlyWhereNoneStands) {
+  const std::string ok = "CREATE TABLE d.ok (a INT);\n";
+  const NamingCase cases[] = {
+      {"stray quote in the name", "CREATE TABLE demo_'documents (\n  a INT\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE TABLE demo_ at line 1 not read: line 1:18: unexpected '''; the table "
+       "is left out\n"},
+      {"double quote in the name", "CREATE TABLE bench.wa\"rehouse (\n  a INT\n);\n" + ok, 3,
+       "d.ok",
+       "file=t.sql: CREATE TABLE bench.wa at line 1 not read: line 1:21: unexpected '\"'; the "
+       "table is left out\n"},
+      {"double quote before the list", "CREATE SET TABLE fin_card \"(\n  a INT\n);\n" + ok, 3,
+       "d.ok",
+       "file=t.sql: CREATE TABLE fin_card at line 1 not read: line 1:26: unexpected '\"'; the "
+       "table is left out\n"},
+      {"comment opener in the name, a close further on",
+       "CREATE SET TABLE br/*_payroll ,NO FALLBACK (\n  a INT\n);\n" + ok + "/* end */\n" + ok, 3,
+       "d.ok",
+       "file=t.sql: skipped 1 CREATE TABLE statement inside comments (first at line 4)\n"
+       "file=t.sql: CREATE TABLE br at line 1 not read: line 1:19: unexpected '/*_payroll ,NO "
+       "FALLBACK (...'; the table is left out\n"},
+      {"comment opener after TABLE, a close further on",
+       "create multiset table/* lib.loan\n(  a int\n  /* fines */\n  , b int\n)\n" + ok, 3, "d.ok",
+       "file=t.sql: create multiset table at line 1 not read: line 1:21: unexpected '/* "
+       "lib.loan...'; the "
+       "table is left out\n"},
+      {"stray quote in the options",
+       "CREATE TABLE d.t ,NO F'ALLBACK\n(\n  a INT TITLE 'x'\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE TABLE d.t at line 1 not read: line 1:22: unexpected ''ALLBACK...'; the "
+       "table is left out\n"},
+      {"the forms without a column list",
+       "CREATE TABLE d.a AS (SELECT 1 AS x) WITH DATA;\n"
+       "CREATE TABLE d.b AS d.ok WITH NO DATA;\n"
+       "CREATE TABLE d.c, NO FALLBACK AS d.ok WITH NO DATA;\n"
+       "CREATE FOREIGN TABLE d.f USING (LOCATION('/s3/b/x'));\n"
+       "CREATE FOREIGN TABLE d.g, EXTERNAL SECURITY d.auth USING (LOCATION('/gs/b/x'));\n"
+       "CREATE VOLATILE TABLE v;\n"
+       "CREATE TABLE d.l LIKE d.ok;\n" +
+           ok,
+       0, "d.ok",
+       "file=t.sql: skipped 3 CREATE TABLE AS statements (first at line 1)\n"
+       "file=t.sql: skipped 4 CREATE TABLE without a column list statements (first at line 4)\n"},
+  };
+  for (const NamingCase& c : cases) checkNaming(c);
+}
+
+// A mistyped table word, or one a stray character cut, still makes a table of a statement that
+// holds a bracketed list: named with its first words and a hint. Far kinds stay skipped.
+TEST(LenientE2E, MistypedTableWordsAreNamed) {
+  const std::string ok = "CREATE TABLE d.ok (a INT);\n";
+  const NamingCase cases[] = {
+      {"cut by a bracket", "CREATE TAB(LE x.y (\n  a INT\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE TAB at line 1 not read: \"TAB\" is no kind of object; did you mean "
+       "TABLE? the table is left out\n"},
+      {"a letter off", "CREATE TABL x.y (\n  a INT\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE TABL x.y at line 1 not read: \"TABL\" is no kind of object; did you "
+       "mean TABLE? the table is left out\n"},
+      {"a modifier cut", "CREATE MULTISE(T TABLE x.w (\n  a INT\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE MULTISE at line 1 not read: \"MULTISE\" is no kind of object; did you "
+       "mean MULTISET? the table is left out\n"},
+      {"letters swapped after NONTEMPORAL and a modifier",
+       "NONTEMPORAL CREATE SET TALBE x.v (a INT);\n" + ok, 3, "d.ok",
+       "file=t.sql: NONTEMPORAL CREATE SET TALBE x.v at line 1 not read: \"TALBE\" is no kind of "
+       "object; did you mean TABLE? the table is left out\n"},
+      {"CREATE cut by a bracket", "CRE(ATE TABLE x.u (a INT);\n" + ok, 3, "d.ok",
+       "file=t.sql: CRE at line 1 not read: line 1:3: unexpected '('; the table is left out\n"},
+      {"a quote before TABLE", "CREATE 'TABLE x.s (\n  a INT\n);\n" + ok, 3, "d.ok",
+       "file=t.sql: CREATE 'TABLE x.s at line 1 not read: line 1:7: unexpected '''; the table is "
+       "left out\n"},
+      {"far kinds and a mistyping without a list",
+       "CREATE PROCEDURE p () BEGIN END;\nCREATE STATS s (a INT);\nCREATE FOO bar (a INT);\n"
+       "CREATE TABL x;\n" +
+           ok,
+       0, "d.ok",
+       "file=t.sql: skipped 1 CREATE PROCEDURE statement (first at line 1)\n"
+       "file=t.sql: skipped 1 CREATE STATS statement (first at line 2)\n"
+       "file=t.sql: skipped 1 CREATE FOO statement (first at line 3)\n"
+       "file=t.sql: skipped 1 CREATE TABL statement (first at line 4)\n"},
+  };
+  for (const NamingCase& c : cases) checkNaming(c);
+}
+
+// CREATE TABLE in a list of rights is a right: nothing counted, named or changed in the status. A
+// NONTEMPORAL after a ';' belongs to the table on the lines after it: one record, no line.
+TEST(LenientE2E, RightsAndNontemporalAreNoLostTables) {
+  const NamingCase cases[] = {
+      {"GRANT and REVOKE",
+       "GRANT SELECT, INSERT, CREATE TABLE, DROP TABLE ON db TO role1;\n"
+       "GRANT SELECT,\n  CREATE TABLE ON db TO role2;\n"
+       "REVOKE CREATE TABLE ON db FROM role1;\nCREATE TABLE d.ok (a INT);\n",
+       0, "d.ok",
+       "file=t.sql: skipped 2 GRANT statements (first at line 1)\n"
+       "file=t.sql: skipped 1 REVOKE statement (first at line 4)\n"},
+      {"NONTEMPORAL after a ';'",
+       "CREATE TABLE d.a (x INT)\nPRIMARY INDEX (x);NONTEMPORAL\n\nCREATE MULTISET TABLE d.b\n(\n"
+       "  y INT\n)\nPRIMARY INDEX (y);\nCREATE TABLE d.c (z INT) FROBNICATE;\n",
+       3, "d.a d.b",
+       "file=t.sql: CREATE TABLE d.c at line 9 not read: line 9:25: unexpected 'FROBNICATE'; the "
+       "table is left out\n"},
+  };
+  for (const NamingCase& c : cases) checkNaming(c);
+}
+
+// Comments end at their first close, as the language has it, whatever they hold: the tables
+// inside them are counted on one line and the status stays. Tables that a procedure's or a
+// macro's body makes each time it runs are code, counted on one line too; a body whose blocks do
+// not close keeps naming the tables it runs over.
+TEST(LenientE2E, TablesInCommentsAndBodiesAreCounted) {
+  const NamingCase cases[] = {
+      {"a banner comment with banners and sample jobs inside",
+       "CREATE TABLE d.a (x INT);\n"                                  // 1
+       "/*********************************************\n"             // 2
+       " utility notes\n"                                             // 3
+       " /*********************************************\n"            // 4
+       "   create table sample1 (a int);\n"                           // 5
+       "   create multiset table sample2 (b int)\n"                   // 6
+       "   primary index (zz);\n"                                     // 7
+       " /*********************************************\n"            // 8
+       "   CREATE TABLE sample3 (c int); CREATE TABLE s4 (d int);\n"  // 9
+       "*********************************************/\n"             // 10
+       "CREATE TABLE d.b (y INT);\n",                                 // 11
+       0, "d.a d.b",
+       "file=t.sql: skipped 4 CREATE TABLE statements inside comments (first at line 5)\n"},
+      {"CREATE cut by a comment opener",
+       "CRE/*ATE TABLE d.x (a INT);\nCREATE TABLE d.y (b INT); /* end */\nCREATE TABLE d.z (c "
+       "INT);\n",
+       0, "d.z",
+       "file=t.sql: skipped 1 unrecognised statement (first at line 1)\n"
+       "file=t.sql: skipped 2 CREATE TABLE statements inside comments (first at line 1)\n"},
+      {"volatile tables of a procedure and a macro's table",
+       "REPLACE PROCEDURE d.p ()\nBEGIN\n"                                              // 1-2
+       "  CREATE VOLATILE TABLE vt1 (x INT) ON COMMIT PRESERVE ROWS;\n"                 // 3
+       "  IF 1 = 1 THEN\n    CREATE MULTISET VOLATILE TABLE vt2 (y INT);\n  END IF;\n"  // 4-6
+       "END;\n"                                                                         // 7
+       "CREATE MACRO d.m AS (\n  CREATE TABLE mt (a INT);\n);\n"                        // 8-10
+       "CREATE TABLE d.ok (a INT);\n",                                                  // 11
+       0, "d.ok",
+       "file=t.sql: skipped 1 REPLACE PROCEDURE statement (first at line 1)\n"
+       "file=t.sql: skipped 1 CREATE MACRO statement (first at line 8)\n"
+       "file=t.sql: skipped 3 CREATE TABLE statements inside procedure and macro bodies (first "
+       "at line 3)\n"},
+      {"a procedure whose blocks do not close",
+       "REPLACE PROCEDURE d.p ()\nBEGIN\n  CREATE VOLATILE TABLE vt (x INT);\n"
+       "CREATE TABLE d.after (a INT);\n",
+       3, "",
+       "file=t.sql: skipped 1 REPLACE PROCEDURE statement (first at line 1)\n"
+       "file=t.sql: CREATE TABLE vt at line 3 not read: it stands inside the REPLACE PROCEDURE "
+       "statement at line 1, which is skipped; the table is left out\n"
+       "file=t.sql: CREATE TABLE d.after at line 4 not read: it stands inside the REPLACE "
+       "PROCEDURE statement at line 1, which is skipped; the table is left out\n"},
+  };
+  for (const NamingCase& c : cases) checkNaming(c);
+}
+
+// A time-series table: the columns as written, no primary index; the index over the time codes
+// the database adds is read and dropped, in each of its forms.
+TEST(LenientE2E, PrimaryTimeIndex) {
+  const RunResult r = runLenient(
+      "CREATE MULTISET TABLE ts.sensor (\n  productid INTEGER,\n  reading FLOAT\n)\n"
+      "PRIMARY TIME INDEX (TIMESTAMP(6), DATE '2017-01-01', HOURS(1), COLUMNS(productid), "
+      "SEQUENCED);\n"
+      "CREATE TABLE ts.daily (d DATE, v INTEGER) PRIMARY TIME INDEX (DATE, DATE '2017-01-01', "
+      "CAL_MONTHS(1), NONSEQUENCED);\n"
+      "CREATE TABLE ts.raw (v INTEGER)\nPRIMARY TIME INDEX (TIMESTAMP(0), TIMESTAMP '2017-01-01 "
+      "00:00:00', MINUTES(15), COLUMNS(v), NONSEQUENCED) PARTITION BY COLUMN;\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(summary(r.out),
+            "ts.sensor pi=\n  productid INTEGER INTEGER 0 0\n  reading FLOAT FLOAT 0 0\n"
+            "ts.daily pi=\n  d DATE DATE 0 0\n  v INTEGER INTEGER 0 0\n"
+            "ts.raw pi= part=PARTITION BY COLUMN\n  v INTEGER INTEGER 0 0");
+  EXPECT_EQ(lines(r.err), "");
+}

@@ -142,7 +142,7 @@ lenient_any_option
     ;
 
 lenient_option_word
-    : ~(',' | '(' | KW_AS | ';' | KW_CREATE | KW_USING)
+    : ~(',' | '(' | KW_AS | ';' | KW_CREATE | KW_USING | LEX_STRING | LENIENT_OTHER)
     ;
 
 // Items separated by ','; a ',' may end the list; one or more annotations after an item stand

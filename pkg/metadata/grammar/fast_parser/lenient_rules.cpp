@@ -41,24 +41,9 @@ Parser::TableOutcome Parser::lenientCreate() {
   // A name on a line that begins another statement is none: a comment took the name with it.
   if (startsStatementOnNewLine(false)) return fail(), TableOutcome::kUnread;
   if (!lenientTableIdentifier()) return TableOutcome::kUnread;
-  const int32_t options = pos_;
   if (la1() == COMMA && !lenientTableOptions()) return TableOutcome::kUnread;
-  if (la1() != LPAREN) {
-    // Options that hold a string or a stray character took what stood between them and an AS or
-    // the statement's end further on (a stray quote): the table is not read, never counted as
-    // one without a column list.
-    int32_t depth = 0;  // a foreign table's USING (LOCATION('...')) holds strings
-    for (int32_t i = options; i < pos_; ++i) {
-      const int32_t t = tree_.token(i).type;
-      if (t == LPAREN) ++depth;
-      if (t == RPAREN && depth > 0) --depth;
-      if (depth == 0 && (t == LEX_STRING || t == kLenientOther)) {
-        failPos_ = i;
-        return TableOutcome::kUnread;
-      }
-    }
-    return la1() == KW_AS ? TableOutcome::kAsSelect : withoutColumnList();
-  }
+  if (la1() == KW_AS) return TableOutcome::kAsSelect;
+  if (la1() != LPAREN) return withoutColumnList();
   const Mark list = mark();
   if (!lenientColumnList()) {
     // A list of names only, then AS: a table made from a query, with names of its own.
@@ -169,7 +154,12 @@ bool Parser::lenientTableOptions() {
     if (tableOption() && (la1() == COMMA || la1() == LPAREN || la1() == KW_AS)) continue;
     rewind(option);
     while (la1() != COMMA && la1() != LPAREN && la1() != KW_AS) {
-      if (la1() == SEMICOLON || la1() == kEOF || la1() == KW_CREATE) return fail();
+      // No option holds a string or a stray character outside brackets: a stray quote took
+      // what stood between it and an AS or the statement's end further on.
+      if (la1() == SEMICOLON || la1() == kEOF || la1() == KW_CREATE || la1() == LEX_STRING ||
+          la1() == kLenientOther) {
+        return fail();
+      }
       // A line that begins another statement ends the options (and the table, which then has
       // no column list: a comment may have taken it).
       if (startsStatementOnNewLine(false)) return close();

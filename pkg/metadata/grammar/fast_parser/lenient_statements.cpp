@@ -134,11 +134,11 @@ bool Parser::statementEnds() {
 bool Parser::startsStatementOnNewLine(bool queries) {
   if (!firstOnLine(pos_)) return false;
   const int32_t t = la1();
+  // CREATE TABLE on a line of a GRANT's list of rights is one of them.
+  if (t == KW_CREATE && tableRightAhead()) return false;
   if (IsStatementStart(t)) return true;
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
   if (!isWord(t)) return false;
-  // CREATE TABLE on a line of a GRANT's list of rights is one of them.
-  if (t == KW_CREATE && tableRightAhead()) return false;
   const std::string_view word = tokenAhead(1).text(tree_.source());
   return isOneOf(word, kStrongStarts) || (!queries && isOneOf(word, kQueryStarts));
 }
@@ -548,7 +548,9 @@ void Parser::lenientOther() {
   const bool bracket = skipStatement(kind);
   const bool tableInside =
       lenient_->tablesInside.size() != inside || lenient_->inBodies.count != inBodies;
-  if (bracket && (!kind.mistyped.empty() || (cutAt >= 0 && !tableInside))) {
+  // A table's list, or a comment that took it.
+  const bool list = bracket || failComment_.has_value();
+  if (list && (!kind.mistyped.empty() || (cutAt >= 0 && !tableInside))) {
     LenientReport::Unread unread;
     unread.table = label.empty() ? kind.name : label;
     unread.line = line;

@@ -765,6 +765,8 @@ public:
     antlr4::tree::TerminalNode *KW_AS();
     antlr4::tree::TerminalNode *KW_CREATE();
     antlr4::tree::TerminalNode *KW_USING();
+    antlr4::tree::TerminalNode *LEX_STRING();
+    antlr4::tree::TerminalNode *LENIENT_OTHER();
 
     virtual void enterRule(antlr4::tree::ParseTreeListener *listener) override;
     virtual void exitRule(antlr4::tree::ParseTreeListener *listener) override;
