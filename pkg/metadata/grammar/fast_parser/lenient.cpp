@@ -18,7 +18,7 @@ bool ReadWholeByDefault(std::string_view script) {
 
 namespace {
 
-// Every token of the default channel, as the lenient reading cuts the script (stray openers
+// Every token of the default channel, as the lenient reading cuts the script (stray quotes
 // taken as such), the end-of-input token last.
 std::vector<Token> lenientTokens(std::string_view script) {
   Lexer lexer(script);

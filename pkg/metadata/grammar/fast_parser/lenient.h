@@ -68,7 +68,7 @@ struct LenientReport {
   };
 
   /// Set by the caller: whether the guards that keep a broken statement from taking others
-  /// with it are on: quotes and comment openers taken as stray (Lexer::SetStrayOpeners), and a
+  /// with it are on: quotes taken as stray (Lexer::SetStrayOpeners), and a
   /// statement the grammar's rules read refused when it holds a ';' or a CREATE. A script the
   /// default reading takes whole is read without them, so that both readings give the same bytes.
   bool guards = true;

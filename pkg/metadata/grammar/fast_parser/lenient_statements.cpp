@@ -191,8 +191,9 @@ Parser::Kind Parser::classify() {
     if (atStart && isWord(la(i))) {
       // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
       // (TAB(LE): the statement is a table when it holds a bracketed list.
-      const Token& word = tokenAhead(i);
-      const Token& after = tokenAhead(i + 1);
+      // Copies: looking further ahead may move the tokens.
+      const Token after = tokenAhead(i + 1);
+      const Token word = tokenAhead(i);
       const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
                        after.byteStart == word.byteStart + word.byteLength;
       kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);

@@ -473,7 +473,7 @@ bool beginsTable(const char* p, const char* end) { return LineBeginsTable(p, end
 }  // namespace
 
 // The start of the first line after `from` and before `to` that begins a table, or nullptr.
-// The last search is remembered: stray openers in a row look for the same line.
+// The last search is remembered: stray quotes in a row look for the same line.
 const char* Lexer::createTableLine(const char* from, const char* to) {
   if (tableLineSearchedFrom_ != nullptr && from >= tableLineSearchedFrom_) {
     if (tableLine_ != nullptr && from < tableLine_) return tableLine_ < to ? tableLine_ : nullptr;
