@@ -315,6 +315,11 @@ TEST(LenientE2E, NoStrayOpenerInAScriptReadWhole) {
   EXPECT_EQ(summary(lenient.out), "d.a pi=\n  x INT INT 0 0\nd.b pi=\n  y INT INT 0 0");
   EXPECT_EQ(lines(lenient.err),
             "file=t.sql: skipped 1 CREATE TABLE statement inside comments (first at line 3)\n");
+  // A "--" comment that the text ends, where the default reading has no comment (its dashes
+  // stand inside the brackets of a COMPRESS list it reads whole).
+  const std::string dashes = "CREATE TABLE d.t (c INT COMPRESS (1,\n-- x 2))";
+  EXPECT_EQ(runLenient(dashes).out, runLenient(dashes, "-lenient=false").out);
+  EXPECT_EQ(summary(runLenient(dashes).out), "d.t pi=\n  c INT INT 0 0");
   // The same comment in a script that has a problem elsewhere is still a comment.
   std::string withProblem = script;
   withProblem.append("CREATE TABLE d.c (z INT) FROBNICATE;\n");
@@ -639,6 +644,9 @@ TEST(LenientE2E, RightsAndNontemporalAreNoLostTables) {
        0, "d.ok",
        "file=t.sql: skipped 2 GRANT statements (first at line 1)\n"
        "file=t.sql: skipped 1 REVOKE statement (first at line 4)\n"},
+      {"NONTEMPORAL at the end of a skipped statement's line",
+       "DROP TABLE d.x NONTEMPORAL\nCREATE TABLE d.b (y INT);\n", 0, "d.b",
+       "file=t.sql: skipped 1 DROP statement (first at line 1)\n"},
       {"NONTEMPORAL after a ';'",
        "CREATE TABLE d.a (x INT)\nPRIMARY INDEX (x);NONTEMPORAL\n\nCREATE MULTISET TABLE d.b\n(\n"
        "  y INT\n)\nPRIMARY INDEX (y);\nCREATE TABLE d.c (z INT) FROBNICATE;\n",

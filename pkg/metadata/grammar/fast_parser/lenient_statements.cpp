@@ -138,9 +138,12 @@ bool Parser::startsStatementOnNewLine(bool queries) {
   if (t == KW_CREATE && tableRightAhead()) return false;
   if (IsStatementStart(t)) return true;
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
-  if (!isWord(t)) return false;
-  const std::string_view word = tokenAhead(1).text(tree_.source());
-  return isOneOf(word, kStrongStarts) || (!queries && isOneOf(word, kQueryStarts));
+  if (isWord(t)) {
+    const std::string_view word = tokenAhead(1).text(tree_.source());
+    if (isOneOf(word, kStrongStarts) || (!queries && isOneOf(word, kQueryStarts))) return true;
+  }
+  // A table whose CREATE words a stray character cut (CRE(ATE TABLE t, "CREATE TABLE t).
+  return strayInTableAhead() >= 0;
 }
 
 // The kind of the statement at the current token, read from its first words.
@@ -339,7 +342,11 @@ void Parser::noteTableInside(const std::string& statement, int32_t line) {
   const int32_t t = la1();
   if (t != KW_NONTEMPORAL && (t != KW_CREATE || pos_ == notedAt_)) return;
   if (!tableAhead()) return;
-  if (t == KW_NONTEMPORAL) notedAt_ = pos_ + 1;  // its CREATE is the same table
+  if (t == KW_NONTEMPORAL) {
+    // A CREATE on a line of its own ends the statement or is named itself.
+    if (firstOnLine(pos_ + 1)) return;
+    notedAt_ = pos_ + 1;  // its CREATE is the same table
+  }
   LenientReport::Inside inside;
   const std::string name = tableName();
   inside.table = name.empty() ? firstWords() : "CREATE TABLE " + name;
@@ -374,6 +381,7 @@ bool Parser::newObjectAhead(bool inBrackets, bool macro) {
   const int32_t t = la1();
   if (t == DOT) return isWord(la(2)) && tokenAhead(2).start == tokenAhead(1).start + 1;
   if (t == KW_NONTEMPORAL || (t == KW_CREATE && tableAhead())) return inBrackets && !macro;
+  if (inBrackets && !macro && t != KW_CREATE && strayInTableAhead() >= 0) return true;
   if (inBrackets) {
     if (t == KW_COMMENT && la(2) == KW_ON) return true;
     if (t == KW_DATABASE && isWord(la(2)) && la(3) == SEMICOLON) return true;
@@ -583,6 +591,14 @@ bool Parser::cutShortAt(int32_t index) {
 // characters in it (brackets, quotes, signs, characters the grammar has no token for) are taken
 // out, a string's text read as it stands: the index of the first of them, else -1.
 int32_t Parser::strayInTableAhead() {
+  // Most lines begin with a word that can begin no CREATE: looked at first.
+  if (isWord(la1())) {
+    const std::string_view first = tokenAhead(1).text(tree_.source());
+    const auto beginsWith = [&](std::string_view upper) {
+      return first.size() <= upper.size() && EqualsUpper(first, upper.substr(0, first.size()));
+    };
+    if (!beginsWith("CREATE") && !beginsWith("NONTEMPORAL")) return -1;
+  }
   const std::string_view source = tree_.source();
   const int32_t line = tree_.token(pos_).line;
   std::string text;

@@ -639,9 +639,13 @@ bool Lexer::lexSlow(Token& tok) {
     }
     case kMinus:
       // Read leniently, a comment ends with its own line, even right after the dashes, or with
-      // the text.
-      if (lenient_ && p + 1 < end && p[1] == '-' && (p + 2 == end || p[2] != '+')) {
+      // the text. Where that differs from the strict rule (a line feed right after the dashes,
+      // no line end after the comment), it counts as a stray opener: a script the strict
+      // reading takes whole is then read again without them, as the strict reading cuts it.
+      if (lenient_ && strayOpeners_ && p + 1 < end && p[1] == '-' &&
+          (p + 2 == end || p[2] != '+')) {
         const char* lf = findLineEnd(p + 2);
+        if (lf == nullptr || lf == p + 2) ++strayCount_;
         return finishSpan(tok, LINE_COMMENT, kHiddenChannel, lf != nullptr ? lf + 1 : end);
       }
       if (p + 2 < end && p[1] == '-') {

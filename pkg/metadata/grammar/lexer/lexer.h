@@ -43,8 +43,10 @@ class Lexer {
   /// the strict reading lexes without an error gives the same tokens either way.
   void SetLenient(bool lenient) { lenient_ = lenient; }
   /// Read leniently, whether a quote whose string would run over a line that begins a table is
-  /// taken as stray (it then stands for itself); on unless turned off. How many were is counted.
-  /// A comment opener is never stray: comments end at their first close, as the language has it.
+  /// taken as stray (it then stands for itself), and a "--" comment ends with its own line or
+  /// the text as the lenient reading has it; on unless turned off, when both follow the strict
+  /// reading. How often the lenient rules acted where the strict ones differ is counted. A
+  /// comment opener is never stray: comments end at their first close, as the language has it.
   void SetStrayOpeners(bool stray) { strayOpeners_ = stray; }
   int64_t strayOpenerCount() const { return strayCount_; }
   /// Read leniently, the CREATE TABLE statements inside the comments lexed so far (each line of
