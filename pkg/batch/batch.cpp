@@ -8,10 +8,12 @@
 #include <exception>
 #include <new>
 #include <numeric>
+#include <set>
 #include <thread>
 #include <utility>
 
 #include "lib/ombrix/format.h"
+#include "pkg/machine/memory.h"
 #include "pkg/machine/threads.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
@@ -83,73 +85,101 @@ int makeFolders(const std::string& path) {
   return 0;
 }
 
-std::atomic<int64_t> temporaryCount{0};
+using Fill = std::function<int(platform::OutputFile&)>;
 
-// Writes the file `name` (inside `outDir`, '/'-separated, its folders made as needed) whole
-// under a temporary name beside it and then puts it in its place, so that the name never
-// holds a part of the text. `fill` writes the text and returns 0 or the error code. Returns ""
-// or the problem. A temporary file is removed however the writing ends, by an exception too.
-std::string writeFile(const std::string& outDir, std::string_view name,
-                      const std::function<int(platform::OutputFile&)>& fill) {
-  const std::string target = JoinPath(outDir, name);
-  const size_t slash = name.rfind('/');
-  const std::string_view folder = slash == std::string_view::npos ? "" : name.substr(0, slash);
-  const std::string_view base = name.substr(slash == std::string_view::npos ? 0 : slash + 1);
-  for (size_t at = folder.find('/'); !folder.empty(); at = folder.find('/', at + 1)) {
-    const std::string made = JoinPath(outDir, folder.substr(0, at));
-    if (const int err = platform::MakeFolder(made); err != 0) {
-      return ombrix::Sprintf(kCannotWrite, made, platform::FileErrorText(err));
+// The output folder of a run. Each file is written whole under a temporary name beside it and
+// then put in its place, so that its name never holds a part of the text; the folders inside
+// are made once each. Used by the workers at once.
+class Outputs {
+ public:
+  explicit Outputs(std::string folder) : folder_(std::move(folder)) {}
+
+  // Writes the file `name` ('/'-separated, inside the folder); `fill` writes the text and
+  // returns 0 or the error code. Returns "" or the problem. The temporary file is removed
+  // however the writing ends, by an exception too.
+  std::string Write(std::string_view name, const Fill& fill) {
+    const std::string target = JoinPath(folder_, name);
+    const size_t slash = name.rfind('/');
+    const std::string_view inside = slash == std::string_view::npos ? "" : name.substr(0, slash);
+    const std::string_view base = name.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    if (std::string problem = makeFolders(inside); !problem.empty()) return problem;
+    struct Temporary {
+      std::string path;
+      platform::OutputFile file;
+      bool placed = false;
+      ~Temporary() {
+        if (path.empty() || placed) return;
+        file.Close();
+        platform::RemoveFile(path);
+      }
+    } temporary;
+    const std::string folder = inside.empty() ? folder_ : JoinPath(folder_, inside);
+    static const long process = platform::ProcessId();
+    int err = 0;
+    for (;;) {
+      const std::string path =
+          JoinPath(folder, ombrix::Sprintf(kTemporary, base, process, count_.fetch_add(1)));
+      err = temporary.file.Create(path);
+      if (err == 0) {
+        temporary.path = path;
+        break;
+      }
+      // A file of an earlier run of a process of the same number: another name.
+      if (platform::KindOf(path) == platform::PathKind::kMissing) break;
     }
-    if (at == std::string_view::npos) break;
-  }
-  struct Temporary {
-    std::string path;
-    platform::OutputFile file;
-    bool placed = false;
-    ~Temporary() {
-      if (path.empty() || placed) return;
-      file.Close();
-      platform::RemoveFile(path);
-    }
-  } temporary;
-  const std::string inFolder = folder.empty() ? outDir : JoinPath(outDir, folder);
-  std::string path;
-  do {
-    path = JoinPath(inFolder, ombrix::Sprintf(kTemporary, base, platform::ProcessId(),
-                                              temporaryCount.fetch_add(1)));
-  } while (platform::KindOf(path) != platform::PathKind::kMissing);
-  int err = temporary.file.Create(path);
-  if (err == 0) {
-    temporary.path = path;
-    err = fill(temporary.file);
+    if (err == 0) err = fill(temporary.file);
     if (err == 0) err = temporary.file.Close();
-    if (err == 0) err = platform::ReplaceFile(path, target);
+    if (err == 0) err = platform::ReplaceFile(temporary.path, target);
     temporary.placed = err == 0;
+    if (err != 0) return ombrix::Sprintf(kCannotWrite, target, platform::FileErrorText(err));
+    return "";
   }
-  if (err != 0) return ombrix::Sprintf(kCannotWrite, target, platform::FileErrorText(err));
-  return "";
-}
 
-// Writes the output NAME.json or NAME.err and removes its twin of an earlier run, whose
-// outcome is no longer true. Returns "" or the problem.
-std::string writeOutput(const std::string& outDir, const std::string& name, bool json,
-                        const std::function<int(platform::OutputFile&)>& fill) {
-  const std::string written = name + std::string(json ? kJsonEnding : kErrorEnding);
-  std::string problem = writeFile(outDir, written, fill);
-  if (problem.empty()) {
-    const std::string twin =
-        JoinPath(outDir, name + std::string(json ? kErrorEnding : kJsonEnding));
-    if (const int err = platform::RemoveFile(twin); err != 0) {
-      problem = ombrix::Sprintf(kCannotWrite, twin, platform::FileErrorText(err));
+  // Writes the output NAME.json or NAME.err and removes its twin of an earlier run, whose
+  // outcome is no longer true. Returns "" or the problem.
+  std::string WriteOutput(const std::string& name, bool json, const Fill& fill) {
+    const std::string written = name + std::string(json ? kJsonEnding : kErrorEnding);
+    std::string problem = Write(written, fill);
+    if (problem.empty()) {
+      const std::string twin =
+          JoinPath(folder_, name + std::string(json ? kErrorEnding : kJsonEnding));
+      if (const int err = platform::RemoveFile(twin); err != 0) {
+        problem = ombrix::Sprintf(kCannotWrite, twin, platform::FileErrorText(err));
+      }
+    }
+    return problem;
+  }
+
+ private:
+  // Makes the folder `inside` and those above it, each the first time it is asked for.
+  std::string makeFolders(std::string_view inside) {
+    if (inside.empty()) return "";
+    std::lock_guard<std::mutex> lock(mu_);
+    if (made_.count(inside) != 0) return "";
+    for (size_t at = inside.find('/');; at = inside.find('/', at + 1)) {
+      const std::string_view part = inside.substr(0, at);
+      if (made_.count(part) == 0) {
+        const std::string path = JoinPath(folder_, part);
+        if (const int err = platform::MakeFolder(path); err != 0) {
+          return ombrix::Sprintf(kCannotWrite, path, platform::FileErrorText(err));
+        }
+        made_.emplace(part);
+      }
+      if (at == std::string_view::npos) return "";
     }
   }
-  return problem;
-}
+
+  const std::string folder_;
+  std::atomic<int64_t> count_{0};
+  std::mutex mu_;
+  std::set<std::string, std::less<>> made_;
+};
 
 int writeText(platform::OutputFile& file, std::string_view text) { return file.Write(text); }
 
 // One script, as `vestrel -file` reads it; its records are gone when this returns.
-Outcome runScript(const Script& script, const Options& options, Console& console) {
+Outcome runScript(const Script& script, const Options& options, Outputs& outputs,
+                  Console& console) {
   const Clock::time_point started = Clock::now();
   Outcome outcome;
   outcome.path = script.path;
@@ -181,8 +211,8 @@ Outcome runScript(const Script& script, const Options& options, Console& console
       outcome.firstProblem = metadata::FirstProblem(err);
       outcome.output = script.output + std::string(kErrorEnding);
       const std::string text = err.Text() + "\n";
-      problem = writeOutput(options.outDir, script.output, false,
-                            [&](platform::OutputFile& file) { return writeText(file, text); });
+      problem = outputs.WriteOutput(
+          script.output, false, [&](platform::OutputFile& file) { return writeText(file, text); });
     } else {
       outcome.tables = static_cast<int64_t>(tables.size());
       outcome.status = report.unreadTables > 0 ? 3 : 0;
@@ -190,7 +220,7 @@ Outcome runScript(const Script& script, const Options& options, Console& console
       if (!report.leftOut.empty()) outcome.firstProblem = report.leftOut.front().problem;
       outcome.leftOut = std::move(report.leftOut);
       outcome.output = script.output + std::string(kJsonEnding);
-      problem = writeOutput(options.outDir, script.output, true, [&](platform::OutputFile& file) {
+      problem = outputs.WriteOutput(script.output, true, [&](platform::OutputFile& file) {
         int writeErr = 0;
         metadata::StreamTablesJSON(tables, [&](std::string_view piece) {
           if (writeErr == 0) writeErr = file.Write(piece);
@@ -217,8 +247,8 @@ Outcome runScript(const Script& script, const Options& options, Console& console
     outcome.output = script.output + std::string(kErrorEnding);
     try {
       const std::string text = failure + "\n";
-      writeOutput(options.outDir, script.output, false,
-                  [&](platform::OutputFile& file) { return writeText(file, text); });
+      outputs.WriteOutput(script.output, false,
+                          [&](platform::OutputFile& file) { return writeText(file, text); });
     } catch (...) {
       // Nothing left to tell it with: the outcome says it.
     }
@@ -313,6 +343,7 @@ std::vector<Outcome> RunScripts(const std::vector<Script>& scripts, const Option
   std::atomic<size_t> done{0};
   std::atomic<int64_t> tables{0};
   std::atomic<uint64_t> bytes{0};
+  Outputs outputs(options.outDir);
   auto work = [&](size_t worker) {
     for (size_t k; (k = next.fetch_add(1)) < order.size();) {
       const Script& script = scripts[order[k]];
@@ -321,7 +352,7 @@ std::vector<Outcome> RunScripts(const std::vector<Script>& scripts, const Option
         slots[worker] = {&script, Clock::now()};
       }
       Outcome& outcome = outcomes[order[k]];
-      outcome = runScript(script, options, console);
+      outcome = runScript(script, options, outputs, console);
       {
         std::lock_guard<std::mutex> lock(slotsMu);
         slots[worker].script = nullptr;
@@ -404,15 +435,16 @@ int Run(const Options& options, const std::vector<std::string>& paths) {
     return 1;
   }
 
+  machine::PreparePoolHeap();
   Console console({}, platform::StandardErrorColumns());
   const std::vector<Outcome> outcomes = RunScripts(found.scripts, options, console);
   const double seconds = secondsSince(started);
 
   bool otherFailure = !found.unreadable.empty();
   const std::string summary = SummaryJSON(outcomes, seconds);
-  if (const std::string problem =
-          writeFile(options.outDir, kSummaryName,
-                    [&](platform::OutputFile& file) { return writeText(file, summary); });
+  Outputs outputs(options.outDir);
+  if (const std::string problem = outputs.Write(
+          kSummaryName, [&](platform::OutputFile& file) { return writeText(file, summary); });
       !problem.empty()) {
     console.Lines(kVestrel, problem + "\n");
     otherFailure = true;

@@ -4,6 +4,7 @@
 #include "pkg/batch/batch.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,8 +63,9 @@ std::vector<std::string> comparableLines(const std::string& written) {
 class BatchRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    top_ = new fs::path(fs::temp_directory_path() / "vestrel-batch-test");
-    fs::remove_all(*top_);
+    std::string folder = (fs::temp_directory_path() / "vestrel-batch-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    top_ = new fs::path(folder);
     const fs::path in = *top_ / "in";
     for (const testsupport::Script& s : testsupport::OwnScripts()) {
       writeFile(in / "own" / s.name, s.text);

@@ -1,6 +1,7 @@
 #include "pkg/batch/scripts.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,11 +35,9 @@ TEST(Scripts, JoinPath) {
 class ScriptTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    top_ = fs::temp_directory_path() /
-           ("vestrel-scripts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(top_);
-    fs::create_directories(top_);
+    std::string folder = (fs::temp_directory_path() / "vestrel-scripts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    top_ = folder;
   }
   void TearDown() override { fs::remove_all(top_); }
 

@@ -7,9 +7,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/machine/threads.h"
@@ -77,6 +79,84 @@ void debugSlow(const Sink& sink, std::string_view warnText, const ombrix::Source
   LogTo(sink, line);
 }
 
+// A step that WarnIfSlow watches, and when its next warning is due.
+struct watchedStep {
+  const Sink& sink;
+  std::string_view text;
+  ombrix::SourceLocation where;
+  std::chrono::nanoseconds period;
+  std::chrono::steady_clock::time_point due;
+};
+
+// One thread watches every step in flight in the process, started with the first step. A run
+// over many scripts watches two steps of each: a thread for each step would cost more than
+// reading most scripts.
+class watcher {
+ public:
+  // Watches `step` until remove; false when there is no thread to watch with.
+  bool add(watchedStep* step) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!started_) {
+      std::thread thread;
+      if (!machine::StartThread(thread, [this] { run(); })) return false;
+      // It runs until the process ends, as the watcher (never destroyed) does.
+      thread.detach();
+      started_ = true;
+    }
+    steps_.push_back(step);
+    changed_.notify_all();
+    return true;
+  }
+
+  // Ends the watch of `step`; returns once no warning of it is being written.
+  void remove(watchedStep* step) {
+    std::unique_lock<std::mutex> lock(mu_);
+    steps_.erase(std::find(steps_.begin(), steps_.end(), step));
+    changed_.wait(lock, [&] { return writing_ != step; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(mu_);
+    for (;;) {
+      if (steps_.empty()) {
+        changed_.wait(lock);
+        continue;
+      }
+      watchedStep* next =
+          *std::min_element(steps_.begin(), steps_.end(),
+                            [](const auto* a, const auto* b) { return a->due < b->due; });
+      if (std::chrono::steady_clock::now() < next->due) {
+        // Woken early when a step comes or goes; then the next due one is looked for again.
+        changed_.wait_until(lock, next->due);
+        continue;
+      }
+      writing_ = next;
+      lock.unlock();
+      try {
+        debugSlow(next->sink, next->text, next->where);
+      } catch (...) {
+        // A warning that cannot be made (no memory for its text) is left out.
+      }
+      lock.lock();
+      next->due = std::chrono::steady_clock::now() + next->period;
+      writing_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mu_;
+  std::condition_variable changed_;  // a step came or went, or a warning was written
+  std::vector<watchedStep*> steps_;
+  watchedStep* writing_ = nullptr;  // the step whose warning is being written
+  bool started_ = false;
+};
+
+watcher& theWatcher() {
+  static watcher* const instance = new watcher;
+  return *instance;
+}
+
 }  // namespace
 
 std::string Entry(std::string_view message) {
@@ -137,40 +217,17 @@ void WarnIfSlow(const Sink& sink, const std::function<void()>& doFunc, std::stri
     doFunc();
     return;
   }
-  std::mutex mu;
-  std::condition_variable ended;
-  bool done = false;
-  std::thread watcher;
+  watchedStep step{sink, warnText, where, warnAfter, std::chrono::steady_clock::now() + warnAfter};
   // Without a watcher the step runs all the same, only unwatched.
-  machine::StartThread(watcher, [&] {
-    std::unique_lock<std::mutex> lock(mu);
-    while (!done) {
-      const auto deadline = std::chrono::steady_clock::now() + warnAfter;
-      if (ended.wait_until(lock, deadline, [&] { return done; })) break;
-      lock.unlock();
-      try {
-        debugSlow(sink, warnText, where);
-      } catch (...) {
-        // A warning that cannot be made (no memory for its text) is left out.
-      }
-      lock.lock();
+  const bool watched = theWatcher().add(&step);
+  // Ends the watch however the step ends, before what it watches goes away.
+  struct Unwatch {
+    bool watched;
+    watchedStep* step;
+    ~Unwatch() {
+      if (watched) theWatcher().remove(step);
     }
-  });
-  // Ends the watcher however the step ends, before what it watches goes away.
-  struct StopWatcher {
-    std::mutex& mu;
-    std::condition_variable& ended;
-    bool& done;
-    std::thread& watcher;
-    ~StopWatcher() {
-      {
-        std::lock_guard<std::mutex> lock(mu);
-        done = true;
-      }
-      ended.notify_one();
-      if (watcher.joinable()) watcher.join();
-    }
-  } stop{mu, ended, done, watcher};
+  } unwatch{watched, &step};
   doFunc();
 }
 

@@ -66,7 +66,8 @@ void Printf(Format msg, const Args&... args) {
 
 /// Runs `doFunc` on the calling thread to its end and returns only then; meanwhile a watching
 /// thread writes "file:line: slow operation: warnText" each time another `warnAfter` has
-/// passed, the position being that of the WarnIfSlow call. A `warnAfter` of zero or less, or
+/// passed, the position being that of the WarnIfSlow call. One watching thread, started with
+/// the first step, serves every step in flight in the process. A `warnAfter` of zero or less, or
 /// no thread to watch with, writes no warning. An exception thrown by `doFunc` leaves
 /// WarnIfSlow once the watcher has ended.
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
