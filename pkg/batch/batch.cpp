@@ -129,7 +129,7 @@ class Outputs {
     }
     if (err == 0) err = fill(temporary.file);
     if (err == 0) err = temporary.file.Close();
-    if (err == 0) err = platform::ReplaceFile(temporary.path, target);
+    if (err == 0) err = platform::PutInPlace(temporary.path, target);
     temporary.placed = err == 0;
     if (err != 0) return ombrix::Sprintf(kCannotWrite, target, platform::FileErrorText(err));
     return "";

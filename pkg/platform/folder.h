@@ -51,7 +51,7 @@ class OutputFile {
 
 /// Puts the file `from` in the place of `to` in one step, replacing a file there. Returns 0 or
 /// the error code.
-int ReplaceFile(const std::string& from, const std::string& to);
+int PutInPlace(const std::string& from, const std::string& to);
 
 /// Removes the file `path`. Returns 0, also when nothing is there, or the error code.
 int RemoveFile(const std::string& path);

@@ -115,7 +115,7 @@ int OutputFile::Close() {
   return 0;
 }
 
-int ReplaceFile(const std::string& from, const std::string& to) {
+int PutInPlace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 

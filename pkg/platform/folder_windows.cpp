@@ -102,7 +102,7 @@ int OutputFile::Close() {
   return CloseHandle(h) ? 0 : static_cast<int>(GetLastError());
 }
 
-int ReplaceFile(const std::string& from, const std::string& to) {
+int PutInPlace(const std::string& from, const std::string& to) {
   return MoveFileExW(windows::Widen(from).c_str(), windows::Widen(to).c_str(),
                      MOVEFILE_REPLACE_EXISTING)
              ? 0

@@ -131,7 +131,7 @@ TEST(Platform, FoldersAndWrittenFiles) {
     ASSERT_EQ(out.Create(next), 0);
     EXPECT_EQ(out.Write("[{}]\n"), 0);
   }  // closed by the destructor
-  EXPECT_EQ(platform::ReplaceFile(next, name), 0);
+  EXPECT_EQ(platform::PutInPlace(next, name), 0);
   EXPECT_EQ(platform::KindOf(next), platform::PathKind::kMissing);
   EXPECT_EQ(platform::FileSize(name), 5u);
 
