@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Many scripts in one run: `vestrel -out DIR FOLDER` over 2,000 generated scripts of about 200 MB
 # in all, sized as a warehouse has them (most of a few KB, a few of tens of MB, some with syntax
-# errors), beside the same with -jobs 1, a shell loop of `vestrel -file` runs over the same
+# errors), beside the same with -jobs 1 and with the heap left as the allocator makes it
+# (VESTREL_HEAP_WARMER=0), a shell loop of `vestrel -file` runs over the same
 # scripts (each output into a file, as the folder run writes them), and the floor of reading
 # every file whole and counting its line ends on one thread (read_count).
 #
@@ -101,12 +102,14 @@ echo "== many scripts in one run: $files scripts, $bytes bytes in $folder ($(npr
 timed floor 3 "$build/bench/read_count" "$list"
 timed folder 3 "$build/vestrel" -out "$out" "$folder"
 timed folder1 3 "$build/vestrel" -out "$out" -jobs 1 "$folder"
+timed nowarmer 3 env VESTREL_HEAP_WARMER=0 "$build/vestrel" -out "$out" "$folder"
 shell_loop
 status=0
 "$build/vestrel" -out "$out" "$folder" >/dev/null 2>"$work/folder.err" || status=$?
 printf '  %-52s %8s s\n' "read_count (every file read whole, one thread)" "${wall[floor]}" \
   "vestrel -out DIR FOLDER (every core)" "${wall[folder]}" \
   "vestrel -out DIR -jobs 1 FOLDER" "${wall[folder1]}" \
+  "vestrel -out DIR FOLDER, VESTREL_HEAP_WARMER=0" "${wall[nowarmer]}" \
   "shell loop of vestrel -file, one run" "${wall[loop]}"
 echo "  peak RSS of the folder run: ${rss[folder]} MB (-jobs 1: ${rss[folder1]} MB); exit status $status"
 echo "  $(tail -n 1 "$work/folder.err")"
@@ -116,5 +119,7 @@ printf '  %-52s %8s  %s\n' "folder run / read_count floor, wall time" \
   "$(ratio "${wall[folder]}" "${wall[floor]}")" "[<= 2]" \
   "shell loop of -file runs / folder run, wall time" "$(ratio "${wall[loop]}" "${wall[folder]}")" \
   "[>= 8]" \
-  "-jobs 1 / every core, wall time" "$(ratio "${wall[folder1]}" "${wall[folder]}")" ""
+  "-jobs 1 / every core, wall time" "$(ratio "${wall[folder1]}" "${wall[folder]}")" "" \
+  "heap not kept (VESTREL_HEAP_WARMER=0) / kept, wall time" \
+  "$(ratio "${wall[nowarmer]}" "${wall[folder]}")" ""
 ((status == 1)) || { echo "folder run: exit status $status, 1 expected"; exit 1; }

@@ -437,11 +437,17 @@ TEST_F(BatchE2E, OutOfMemoryFailsTheScriptNotTheRun) {
       EXPECT_EQ(rec.status, single.status) << rec.path;
       if (single.err != "vestrel: out of memory\n") continue;
       ++outOfMemory;
+      // Nothing of the JSON it was writing when memory ran out is left.
+      const std::string json = rec.output.substr(0, rec.output.size() - 4) + ".json";
+      EXPECT_FALSE(fs::exists(top() / out / json)) << json;
       EXPECT_EQ(rec.firstProblem, "out of memory");
       EXPECT_EQ(testsupport::ReadFile((top() / out / rec.output).string()), single.err);
       EXPECT_NE(r.err.find(rec.path + ": vestrel: out of memory\n"), std::string::npos);
     }
     EXPECT_GT(outOfMemory, 0);
+    for (const auto& [name, text] : filesUnder(top() / out)) {
+      EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
   }
 }
 

@@ -126,9 +126,11 @@ class watcher {
       watchedStep* next =
           *std::min_element(steps_.begin(), steps_.end(),
                             [](const auto* a, const auto* b) { return a->due < b->due; });
-      if (std::chrono::steady_clock::now() < next->due) {
+      // A copy: wait_until reads its deadline again after each wake, and the step may be gone.
+      const std::chrono::steady_clock::time_point due = next->due;
+      if (std::chrono::steady_clock::now() < due) {
         // Woken early when a step comes or goes; then the next due one is looked for again.
-        changed_.wait_until(lock, next->due);
+        changed_.wait_until(lock, due);
         continue;
       }
       writing_ = next;
