@@ -93,16 +93,21 @@ struct watchedStep {
 // reading most scripts.
 class watcher {
  public:
+  // As the process ends: its thread ends first, so that no thread of ours outlives the program
+  // (the Windows build's runtime, and Wine under it, take that badly).
+  ~watcher() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      ending_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
   // Watches `step` until remove; false when there is no thread to watch with.
   bool add(watchedStep* step) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (!started_) {
-      std::thread thread;
-      if (!machine::StartThread(thread, [this] { run(); })) return false;
-      // It runs until the process ends, as the watcher (never destroyed) does.
-      thread.detach();
-      started_ = true;
-    }
+    if (!thread_.joinable() && !machine::StartThread(thread_, [this] { run(); })) return false;
     steps_.push_back(step);
     changed_.notify_all();
     return true;
@@ -118,7 +123,7 @@ class watcher {
  private:
   void run() {
     std::unique_lock<std::mutex> lock(mu_);
-    for (;;) {
+    while (!ending_) {
       if (steps_.empty()) {
         changed_.wait(lock);
         continue;
@@ -151,12 +156,13 @@ class watcher {
   std::condition_variable changed_;  // a step came or went, or a warning was written
   std::vector<watchedStep*> steps_;
   watchedStep* writing_ = nullptr;  // the step whose warning is being written
-  bool started_ = false;
+  bool ending_ = false;
+  std::thread thread_;  // last: started after the members it uses are set up
 };
 
 watcher& theWatcher() {
-  static watcher* const instance = new watcher;
-  return *instance;
+  static watcher instance;
+  return instance;
 }
 
 }  // namespace
