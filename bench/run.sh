@@ -323,6 +323,8 @@ for size in "${mixed_sizes[@]}"; do
     'BEGIN {printf "  %5d MB %12d %12.3f %10.2f %12.1f %10.2f %6s\n",
             s, b, w, w * 1e3 / (b / 1e6), r, r * 1048576 / b, x}'
 done
+echo
+bench/folder.sh "$build" || failed+=("bench/folder.sh (exit $?)")
 if ((${#failed[@]})); then
   echo "FAILED runs: ${failed[*]}"
   exit 1

@@ -7,9 +7,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/machine/threads.h"
@@ -33,17 +35,7 @@ class logger {
   logger() : fd_(platform::DuplicateStandardError()) {}
 
   void write(std::string_view message) {
-    char stamp[32];
-    const time_t now = time(nullptr);
-    const struct tm local = platform::LocalTime(now);
-    const size_t stampLen = strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
-
-    std::string entry;
-    entry.reserve(stampLen + message.size() + 1);
-    entry.append(stamp, stampLen);
-    entry += message;
-    if (message.empty() || message.back() != '\n') entry += '\n';
-
+    const std::string entry = Entry(message);
     std::lock_guard<std::mutex> lock(mu_);
     if (fd_ < 0) return;
     size_t done = 0;
@@ -80,16 +72,124 @@ std::string position(const ombrix::SourceLocation& where) {
                          where.line());
 }
 
-void debugSlow(std::string_view warnText, const ombrix::SourceLocation& where) {
+void debugSlow(const Sink& sink, std::string_view warnText, const ombrix::SourceLocation& where) {
   std::string line = position(where);
   line += kSlowOperation;
   line += warnText;  // written as it is: a "%" in it is no verb
-  Log(line);
+  LogTo(sink, line);
+}
+
+// A step that WarnIfSlow watches, and when its next warning is due.
+struct watchedStep {
+  const Sink& sink;
+  std::string_view text;
+  ombrix::SourceLocation where;
+  std::chrono::nanoseconds period;
+  std::chrono::steady_clock::time_point due;
+};
+
+// One thread watches every step in flight in the process, started with the first step. A run
+// over many scripts watches two steps of each: a thread for each step would cost more than
+// reading most scripts.
+class watcher {
+ public:
+  // As the process ends: its thread ends first, so that no thread of ours outlives the program
+  // (the Windows build's runtime, and Wine under it, take that badly).
+  ~watcher() {
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      ending_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  // Watches `step` until remove; false when there is no thread to watch with.
+  bool add(watchedStep* step) {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (!thread_.joinable() && !machine::StartThread(thread_, [this] { run(); })) return false;
+    steps_.push_back(step);
+    changed_.notify_all();
+    return true;
+  }
+
+  // Ends the watch of `step`; returns once no warning of it is being written.
+  void remove(watchedStep* step) {
+    std::unique_lock<std::mutex> lock(mu_);
+    steps_.erase(std::find(steps_.begin(), steps_.end(), step));
+    changed_.wait(lock, [&] { return writing_ != step; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(mu_);
+    while (!ending_) {
+      if (steps_.empty()) {
+        changed_.wait(lock);
+        continue;
+      }
+      watchedStep* next =
+          *std::min_element(steps_.begin(), steps_.end(),
+                            [](const auto* a, const auto* b) { return a->due < b->due; });
+      // A copy: wait_until reads its deadline again after each wake, and the step may be gone.
+      const std::chrono::steady_clock::time_point due = next->due;
+      if (std::chrono::steady_clock::now() < due) {
+        // Woken early when a step comes or goes; then the next due one is looked for again.
+        changed_.wait_until(lock, due);
+        continue;
+      }
+      writing_ = next;
+      lock.unlock();
+      try {
+        debugSlow(next->sink, next->text, next->where);
+      } catch (...) {
+        // A warning that cannot be made (no memory for its text) is left out.
+      }
+      lock.lock();
+      next->due = std::chrono::steady_clock::now() + next->period;
+      writing_ = nullptr;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mu_;
+  std::condition_variable changed_;  // a step came or went, or a warning was written
+  std::vector<watchedStep*> steps_;
+  watchedStep* writing_ = nullptr;  // the step whose warning is being written
+  bool ending_ = false;
+  std::thread thread_;  // last: started after the members it uses are set up
+};
+
+watcher& theWatcher() {
+  static watcher instance;
+  return instance;
 }
 
 }  // namespace
 
+std::string Entry(std::string_view message) {
+  char stamp[32];
+  const time_t now = time(nullptr);
+  const struct tm local = platform::LocalTime(now);
+  const size_t stampLen = strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
+
+  std::string entry;
+  entry.reserve(stampLen + message.size() + 1);
+  entry.append(stamp, stampLen);
+  entry += message;
+  if (message.empty() || message.back() != '\n') entry += '\n';
+  return entry;
+}
+
 void Log(std::string_view message) { theLogger().write(message); }
+
+void LogTo(const Sink& sink, std::string_view message) {
+  if (sink) {
+    sink(Entry(message));
+  } else {
+    Log(message);
+  }
+}
 
 namespace detail {
 
@@ -116,44 +216,26 @@ int swapLogOutputForTest(int fd) { return theLogger().swapOutput(fd); }
 
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
                 std::chrono::nanoseconds warnAfter, ombrix::SourceLocation where) {
+  WarnIfSlow(Sink(), doFunc, warnText, warnAfter, where);
+}
+
+void WarnIfSlow(const Sink& sink, const std::function<void()>& doFunc, std::string_view warnText,
+                std::chrono::nanoseconds warnAfter, ombrix::SourceLocation where) {
   if (warnAfter <= std::chrono::nanoseconds::zero()) {
     doFunc();
     return;
   }
-  std::mutex mu;
-  std::condition_variable ended;
-  bool done = false;
-  std::thread watcher;
+  watchedStep step{sink, warnText, where, warnAfter, std::chrono::steady_clock::now() + warnAfter};
   // Without a watcher the step runs all the same, only unwatched.
-  machine::StartThread(watcher, [&] {
-    std::unique_lock<std::mutex> lock(mu);
-    while (!done) {
-      const auto deadline = std::chrono::steady_clock::now() + warnAfter;
-      if (ended.wait_until(lock, deadline, [&] { return done; })) break;
-      lock.unlock();
-      try {
-        debugSlow(warnText, where);
-      } catch (...) {
-        // A warning that cannot be made (no memory for its text) is left out.
-      }
-      lock.lock();
+  const bool watched = theWatcher().add(&step);
+  // Ends the watch however the step ends, before what it watches goes away.
+  struct Unwatch {
+    bool watched;
+    watchedStep* step;
+    ~Unwatch() {
+      if (watched) theWatcher().remove(step);
     }
-  });
-  // Ends the watcher however the step ends, before what it watches goes away.
-  struct StopWatcher {
-    std::mutex& mu;
-    std::condition_variable& ended;
-    bool& done;
-    std::thread& watcher;
-    ~StopWatcher() {
-      {
-        std::lock_guard<std::mutex> lock(mu);
-        done = true;
-      }
-      ended.notify_one();
-      if (watcher.joinable()) watcher.join();
-    }
-  } stop{mu, ended, done, watcher};
+  } unwatch{watched, &step};
   doFunc();
 }
 

@@ -26,6 +26,8 @@ constexpr size_t kMinScript = size_t{8} << 20;
 constexpr size_t kRoomPerScriptByte = 6;
 // The largest blocks taken from the heap rather than mapped one by one (the allocator's limit).
 constexpr int kHeapBlockLimit = 32 << 20;
+// How much more the heap grows at a time in a run over many scripts.
+constexpr int kPoolPad = 64 << 20;
 
 }  // namespace
 
@@ -88,6 +90,16 @@ void PrepareHeap(size_t scriptBytes) {
   madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #else
   (void)scriptBytes;
+#endif
+}
+
+void PreparePoolHeap() {
+#if defined(__GLIBC__)
+  if (!HeapWarmer()) return;
+  // Advice only: a setting that is refused leaves the allocator as it was.
+  if (mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit) == 0) return;
+  mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+  mallopt(M_TOP_PAD, kPoolPad);
 #endif
 }
 

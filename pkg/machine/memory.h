@@ -25,6 +25,12 @@ bool HeapWarmer();
 /// the kernel populate the pages ahead of the allocations was measured and did not pay.
 void PrepareHeap(size_t scriptBytes);
 
+/// Prepares the heap for a run over many scripts on a pool of threads: each thread keeps its
+/// allocator arena, script-sized buffers come from the arenas rather than from mappings of their
+/// own, and what a script frees stays in the heap for the next one rather than going back to
+/// the system, which would have to clear the pages again. Off with the heap warmer's switch.
+void PreparePoolHeap();
+
 namespace detail {
 /// The switch as read from the variable's value (nullptr: unset); for the tests.
 bool heapWarmerFrom(const char* value);
