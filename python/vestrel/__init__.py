@@ -31,7 +31,7 @@ import re
 import subprocess
 import tempfile
 from dataclasses import dataclass, field
-from typing import Iterable, Iterator, List, NamedTuple, Optional, Sequence, Union
+from typing import Any, Dict, Iterable, Iterator, List, NamedTuple, Optional, Sequence, Union
 
 from ._version import __version__
 
@@ -49,6 +49,8 @@ __all__ = [
 ]
 
 PathArg = Union[str, "os.PathLike[str]"]
+# One table's record: the JSON object of the program's output.
+Record = Dict[str, Any]
 
 # The program's exit statuses.
 _READ_WHOLE = 0
@@ -100,11 +102,11 @@ class LeftOut(NamedTuple):
     problem: str
 
 
-class Records(List[dict]):
+class Records(List[Record]):
     """The records of one script, a `list` of `dict`, one per table in script order.
     `left_out` lists the tables a lenient read left out (empty when every table was read)."""
 
-    def __init__(self, records: Iterable[dict] = (), left_out: Iterable[LeftOut] = ()) -> None:
+    def __init__(self, records: Iterable[Record] = (), left_out: Iterable[LeftOut] = ()) -> None:
         super().__init__(records)
         self.left_out: List[LeftOut] = list(left_out)
 
@@ -189,7 +191,7 @@ def _options(lenient: bool, encoding: Optional[str]) -> List[str]:
     return options
 
 
-def _records(data: Union[bytes, str]) -> List[dict]:
+def _records(data: Union[bytes, str]) -> List[Record]:
     records = json.loads(data)
     if not isinstance(records, list):
         raise VestrelError("vestrel: the program wrote no list of records")
@@ -244,7 +246,7 @@ def read(
     return Records(_records(run.stdout), left_out)
 
 
-def _result(out: str, entry: dict) -> ScriptResult:
+def _result(out: str, entry: Dict[str, Any]) -> ScriptResult:
     output = os.path.join(out, *entry["output"].split("/"))
     path = entry["path"]
     status = entry["status"]
@@ -270,15 +272,16 @@ def _result(out: str, entry: dict) -> ScriptResult:
     )
 
 
-def _results(out: str, scripts: List[dict], keep: object) -> Iterator[ScriptResult]:
-    # `keep` holds the temporary folder, when there is one, until the last result is read.
+def _results(
+    out: str, scripts: List[Dict[str, Any]], temporary: Optional[tempfile.TemporaryDirectory[str]]
+) -> Iterator[ScriptResult]:
+    # The temporary folder, when there is one, is kept until the last result is read.
     try:
         for entry in scripts:
             yield _result(out, entry)
     finally:
-        cleanup = getattr(keep, "cleanup", None)
-        if cleanup is not None:
-            cleanup()
+        if temporary is not None:
+            temporary.cleanup()
 
 
 def read_many(
@@ -308,10 +311,10 @@ def read_many(
         raise ValueError("jobs must be a positive integer, not %r" % (jobs,))
     if not names:
         return iter(())
-    keep: object = None
+    temporary: Optional[tempfile.TemporaryDirectory[str]] = None
     if out is None:
-        keep = tempfile.TemporaryDirectory(prefix="vestrel-")
-        folder = keep.name  # type: ignore[attr-defined]
+        temporary = tempfile.TemporaryDirectory(prefix="vestrel-")
+        folder = temporary.name
     else:
         folder = os.fspath(out)
     options = ["-out", folder] + _options(lenient, encoding)
@@ -331,7 +334,7 @@ def read_many(
                 stderr=run.stderr,
             ) from e
     except BaseException:
-        if keep is not None:
-            keep.cleanup()  # type: ignore[attr-defined]
+        if temporary is not None:
+            temporary.cleanup()
         raise
-    return _results(folder, summary["scripts"], keep)
+    return _results(folder, summary["scripts"], temporary)
