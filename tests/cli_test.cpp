@@ -21,10 +21,15 @@ std::string usage() {
          "any label ICU converts\n    \t(windows-1251, windows-1252, iso-8859-5, koi8-r, "
          "utf-16le, ...), instead of detecting it\n"
          "  -file string\n    \tthe name of the file to read\n"
+         "  -jobs int\n    \twith -out: how many scripts are read at a time (default: one for "
+         "each core)\n"
          "  -lenient\n    \tread real-world DDL: widened CREATE TABLE forms, other statements "
          "skipped with a summary\n    \ton standard error. Exit status: 0 every table read, 3 "
          "JSON written but a CREATE TABLE\n    \twith a column list was left out, 1 the script "
          "or the run failed, 2 a bad option\n"
+         "  -out string\n    \twrite the output of each script into a file of its own in this "
+         "folder, and\n    \tDIR/summary.json: vestrel -out DIR [options] PATH..., each PATH a "
+         "script or a folder\n    \tsearched for .sql, .ddl, .btq, .bteq and .tpt scripts\n"
          "  -version\n    \tprint the version and exit\n";
 }
 
@@ -50,6 +55,34 @@ TEST(Cli, OptionErrorsAndHelp) {
       {{"-version=maybe"}, "invalid boolean value \"maybe\" for -version: parse error\n", true, 2},
       {{"--version="}, "invalid boolean value \"\" for -version: parse error\n", true, 2},
       {{"-file", "x.sql", "-encoding"}, "flag needs an argument: -encoding\n", true, 2},
+      {{"-jobs", "x", "-out", "o", "t.sql"},
+       "invalid value \"x\" for flag -jobs: parse error\n",
+       true,
+       2},
+      {{"-jobs=", "-file", "x.sql"}, "invalid value \"\" for flag -jobs: parse error\n", true, 2},
+      {{"-jobs", "4x"}, "invalid value \"4x\" for flag -jobs: parse error\n", true, 2},
+      {{"-jobs", "99999999999"},
+       "invalid value \"99999999999\" for flag -jobs: parse error\n",
+       true,
+       2},
+      {{"-jobs", "0", "-out", "o", "t.sql"},
+       "invalid value \"0\" for flag -jobs: not a positive number\n",
+       true,
+       2},
+      {{"--jobs=-3"}, "invalid value \"-3\" for flag -jobs: not a positive number\n", true, 2},
+      {{"-out", "o"},
+       "flag -out needs the scripts or folders to read after the options\n",
+       true,
+       2},
+      {{"-out", "o", "--"},
+       "flag -out needs the scripts or folders to read after the options\n",
+       true,
+       2},
+      {{"-out"}, "flag needs an argument: -out\n", true, 2},
+      {{"-out", "o", "-file", "x.sql", "t.sql"},
+       "flags -file and -out do not go together: name the script after the options\n",
+       true,
+       2},
       {{"--encoding=cp-nosuch", "-file", "x.sql"},
        "invalid value \"cp-nosuch\" for flag -encoding: unknown code page: ICU has no converter "
        "of that name (labels such as windows-1251, windows-1252, iso-8859-5, koi8-r, utf-8, "
@@ -70,7 +103,15 @@ TEST(Cli, OptionErrorsAndHelp) {
 
 TEST(Cli, MissingOrEmptyFileOption) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"script.sql"}, {"-file="}, {"--file="}, {"--", "-file", "x.sql"}, {"-", "-file", "x"}};
+      {},
+      {"script.sql"},
+      {"-file="},
+      {"--file="},
+      {"--", "-file", "x.sql"},
+      {"-", "-file", "x"},
+      // Without -out (or with it empty) the words after the options are ignored, as ever.
+      {"-jobs", "2", "script.sql"},
+      {"-out=", "script.sql"}};
   for (const auto& args : cases) {
     auto r = RunVestrel(args);
     EXPECT_EQ(r.out, "Please specify a filename using the -file flag.\n");
@@ -101,7 +142,8 @@ TEST(Cli, ValueFormsAndLastOptionWins) {
        std::vector<std::vector<std::string>>{{"-file", "empty.sql"},
                                              {"--file=empty.sql"},
                                              {"-file=nosuch.sql", "-file", "empty.sql"},
-                                             {"-file", "empty.sql", "ignored", "-nosuch"}}) {
+                                             {"-file", "empty.sql", "ignored", "-nosuch"},
+                                             {"-out=", "-jobs=4", "-file", "empty.sql", "x"}}) {
     auto r = RunVestrel(args, dir.path());
     EXPECT_EQ(r.out, "[]\n");
     EXPECT_EQ(r.err, "");

@@ -2,6 +2,9 @@
 #include "app/vestrel/flags.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "lib/ombrix/format.h"
@@ -15,6 +18,25 @@ constexpr std::string_view kNeedsArgument = "flag needs an argument: -";
 // "invalid boolean value "VALUE" for -NAME: parse error"
 constexpr std::string_view kBadBool = "invalid boolean value \"";
 constexpr std::string_view kBadValue = "invalid value %q for flag -%s: %s";
+
+constexpr std::string_view kParseError = "parse error";
+
+// A decimal whole number with an optional sign that an int holds.
+bool parseInt(std::string_view s, int& out) {
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  if (s.empty()) return false;
+  int64_t value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > int64_t{INT_MAX} + 1) return false;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX || value < INT_MIN) return false;
+  out = static_cast<int>(value);
+  return true;
+}
 
 // The spellings of true and false that a switch's "=value" may take.
 bool parseBool(std::string_view s, bool& out) {
@@ -42,12 +64,24 @@ void FlagSet::String(std::string name, std::string* target, std::string_view usa
   flags_.push_back(Flag{.name = std::move(name),
                         .text = target,
                         .usage = std::string(usage),
-                        .check = std::move(check)});
+                        .check = std::move(check),
+                        .numberCheck = {}});
+}
+
+void FlagSet::Int(std::string name, int* target, std::string_view usage, IntCheck check) {
+  flags_.push_back(Flag{.name = std::move(name),
+                        .number = target,
+                        .usage = std::string(usage),
+                        .check = {},
+                        .numberCheck = std::move(check)});
 }
 
 void FlagSet::Bool(std::string name, bool* target, std::string_view usage) {
-  flags_.push_back(
-      Flag{.name = std::move(name), .on = target, .usage = std::string(usage), .check = {}});
+  flags_.push_back(Flag{.name = std::move(name),
+                        .on = target,
+                        .usage = std::string(usage),
+                        .check = {},
+                        .numberCheck = {}});
 }
 
 const FlagSet::Flag* FlagSet::find(std::string_view name) const {
@@ -66,8 +100,8 @@ std::string FlagSet::Usage() const {
   for (const Flag* flag : sorted) {
     // "  -name string" (a switch has no type word) then the help text on its own line,
     // indented by four spaces and a tab.
-    text += "  -" + flag->name + (flag->text != nullptr ? " string" : "") + "\n    \t" +
-            flag->usage + "\n";
+    const char* type = flag->text != nullptr ? " string" : flag->number != nullptr ? " int" : "";
+    text += "  -" + flag->name + type + "\n    \t" + flag->usage + "\n";
   }
   return text;
 }
@@ -79,13 +113,20 @@ int FlagSet::failf(const std::string& message) const {
 }
 
 int FlagSet::Parse(const std::vector<std::string_view>& args) {
+  rest_.clear();
   for (size_t i = 0; i < args.size();) {
     std::string_view arg = args[i];
-    if (arg.size() < 2 || arg[0] != '-') return -1;  // the first non-option ends the options
+    if (arg.size() < 2 || arg[0] != '-') {  // the first non-option ends the options
+      rest_.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      return -1;
+    }
     size_t dashes = 1;
     if (arg[1] == '-') {
       dashes = 2;
-      if (arg.size() == 2) return -1;  // "--" ends the options
+      if (arg.size() == 2) {  // "--" ends the options
+        rest_.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+        return -1;
+      }
     }
     std::string_view name = arg.substr(dashes);
     if (name.empty() || name[0] == '-' || name[0] == '=') {
@@ -122,6 +163,17 @@ int FlagSet::Parse(const std::vector<std::string_view>& args) {
       hasValue = true;
     }
     if (!hasValue) return failf(std::string(kNeedsArgument) + std::string(name));
+    if (flag->number != nullptr) {
+      if (!parseInt(value, *flag->number)) {
+        return failf(ombrix::Sprintf(kBadValue, value, name, kParseError));
+      }
+      if (flag->numberCheck) {
+        if (std::string reason = flag->numberCheck(*flag->number); !reason.empty()) {
+          return failf(ombrix::Sprintf(kBadValue, value, name, reason));
+        }
+      }
+      continue;
+    }
     if (flag->check && !value.empty()) {
       if (std::string reason = flag->check(value); !reason.empty()) {
         return failf(ombrix::Sprintf(kBadValue, value, name, reason));

@@ -1,5 +1,7 @@
 // The vestrel command: `vestrel -file script.sql` prints the tables of one DDL script as one
-// JSON line, or the script's problems as one error text, on standard output.
+// JSON line, or the script's problems as one error text, on standard output;
+// `vestrel -out DIR PATH...` writes them for many scripts, each into a file of its own
+// (pkg/batch).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/vestrel/flags.h"
+#include "pkg/batch/batch.h"
 #include "pkg/codepage/codepage.h"
 #include "pkg/machine/memory.h"
 #include "pkg/metadata/table.h"
@@ -32,6 +35,18 @@ constexpr std::string_view kLenientUsage =
     "read real-world DDL: widened CREATE TABLE forms, other statements skipped with a summary\n"
     "    \ton standard error. Exit status: 0 every table read, 3 JSON written but a CREATE TABLE\n"
     "    \twith a column list was left out, 1 the script or the run failed, 2 a bad option";
+constexpr std::string_view kOutUsage =
+    "write the output of each script into a file of its own in this folder, and\n"
+    "    \tDIR/summary.json: vestrel -out DIR [options] PATH..., each PATH a script or a folder\n"
+    "    \tsearched for .sql, .ddl, .btq, .bteq and .tpt scripts";
+constexpr std::string_view kJobsUsage =
+    "with -out: how many scripts are read at a time (default: one for each core)";
+constexpr std::string_view kNotPositive = "not a positive number";
+// Option errors of -out, on standard error, each followed by the usage text.
+constexpr std::string_view kNoPaths =
+    "flag -out needs the scripts or folders to read after the options";
+constexpr std::string_view kFileWithOut =
+    "flags -file and -out do not go together: name the script after the options";
 // A lenient run that wrote its JSON but left a table out.
 constexpr int kTablesLeftOut = 3;
 // Failures that are none of the script's, on standard error.
@@ -79,8 +94,24 @@ int main(int argc, char** argv) try {
   flags.String("encoding", &options.encoding, kEncodingUsage, [](std::string_view label) {
     return codepage::KnownEncoding(label) ? std::string() : std::string(kUnknownEncoding);
   });
+  std::string outDir;
+  flags.String("out", &outDir, kOutUsage);
+  int jobs = 0;
+  flags.Int("jobs", &jobs, kJobsUsage,
+            [](int value) { return value > 0 ? std::string() : std::string(kNotPositive); });
   if (int status = flags.Parse(args); status >= 0) return status;
   if (version) return writeLine("vestrel " VESTREL_VERSION) ? 0 : cannotWrite();
+
+  // Without -out the words after the options are ignored, as they always were.
+  if (!outDir.empty()) {
+    if (!fileName.empty()) return flags.Fail(kFileWithOut);
+    if (flags.Args().empty()) return flags.Fail(kNoPaths);
+    batch::Options run;
+    run.outDir = outDir;
+    run.parse = options;
+    run.jobs = jobs;
+    return batch::Run(run, std::vector<std::string>(flags.Args().begin(), flags.Args().end()));
+  }
 
   if (fileName.empty()) return fail(kMissingFile);
 
@@ -99,12 +130,7 @@ int main(int argc, char** argv) try {
   // hints the problems of the error text, the code-page hint the letters of the output. Both
   // are told once, whatever the output; neither changes it or the exit status.
   auto tellHints = [&] {
-    std::vector<std::string> lines;
-    for (const metadata::KeyHint& hint : hints) lines.push_back(metadata::HintLine(hint));
-    if (!report.otherCodePage.empty()) {
-      lines.push_back(metadata::CodePageHintLine(fileName, report.otherCodePage));
-    }
-    for (std::string& line : lines) {
+    for (std::string& line : metadata::HintLines(hints, fileName, report.otherCodePage)) {
       line += "\n";
       std::fwrite(line.data(), 1, line.size(), stderr);
     }

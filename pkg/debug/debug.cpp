@@ -33,17 +33,7 @@ class logger {
   logger() : fd_(platform::DuplicateStandardError()) {}
 
   void write(std::string_view message) {
-    char stamp[32];
-    const time_t now = time(nullptr);
-    const struct tm local = platform::LocalTime(now);
-    const size_t stampLen = strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
-
-    std::string entry;
-    entry.reserve(stampLen + message.size() + 1);
-    entry.append(stamp, stampLen);
-    entry += message;
-    if (message.empty() || message.back() != '\n') entry += '\n';
-
+    const std::string entry = Entry(message);
     std::lock_guard<std::mutex> lock(mu_);
     if (fd_ < 0) return;
     size_t done = 0;
@@ -80,16 +70,38 @@ std::string position(const ombrix::SourceLocation& where) {
                          where.line());
 }
 
-void debugSlow(std::string_view warnText, const ombrix::SourceLocation& where) {
+void debugSlow(const Sink& sink, std::string_view warnText, const ombrix::SourceLocation& where) {
   std::string line = position(where);
   line += kSlowOperation;
   line += warnText;  // written as it is: a "%" in it is no verb
-  Log(line);
+  LogTo(sink, line);
 }
 
 }  // namespace
 
+std::string Entry(std::string_view message) {
+  char stamp[32];
+  const time_t now = time(nullptr);
+  const struct tm local = platform::LocalTime(now);
+  const size_t stampLen = strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &local);
+
+  std::string entry;
+  entry.reserve(stampLen + message.size() + 1);
+  entry.append(stamp, stampLen);
+  entry += message;
+  if (message.empty() || message.back() != '\n') entry += '\n';
+  return entry;
+}
+
 void Log(std::string_view message) { theLogger().write(message); }
+
+void LogTo(const Sink& sink, std::string_view message) {
+  if (sink) {
+    sink(Entry(message));
+  } else {
+    Log(message);
+  }
+}
 
 namespace detail {
 
@@ -116,6 +128,11 @@ int swapLogOutputForTest(int fd) { return theLogger().swapOutput(fd); }
 
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
                 std::chrono::nanoseconds warnAfter, ombrix::SourceLocation where) {
+  WarnIfSlow(Sink(), doFunc, warnText, warnAfter, where);
+}
+
+void WarnIfSlow(const Sink& sink, const std::function<void()>& doFunc, std::string_view warnText,
+                std::chrono::nanoseconds warnAfter, ombrix::SourceLocation where) {
   if (warnAfter <= std::chrono::nanoseconds::zero()) {
     doFunc();
     return;
@@ -132,7 +149,7 @@ void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
       if (ended.wait_until(lock, deadline, [&] { return done; })) break;
       lock.unlock();
       try {
-        debugSlow(warnText, where);
+        debugSlow(sink, warnText, where);
       } catch (...) {
         // A warning that cannot be made (no memory for its text) is left out.
       }

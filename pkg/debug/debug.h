@@ -23,6 +23,17 @@ extern std::optional<std::regex> reLine;
 /// logger's lock.
 void Log(std::string_view message);
 
+/// Where the entries of one run go instead of the logger (a run among others in one process
+/// gathers its own): each entry whole, as Log would write it, stamp and line feed included. It
+/// may be called from the run's threads at once, so it locks what it shares. Empty: the logger.
+using Sink = std::function<void(std::string_view entry)>;
+
+/// The entry Log writes for `message`, stamped now.
+std::string Entry(std::string_view message);
+
+/// Log, or the entry given to `sink` when it is set.
+void LogTo(const Sink& sink, std::string_view message);
+
 /// The format of a debug call together with the position of the caller.
 struct Format {
   template <typename S>
@@ -59,6 +70,10 @@ void Printf(Format msg, const Args&... args) {
 /// no thread to watch with, writes no warning. An exception thrown by `doFunc` leaves
 /// WarnIfSlow once the watcher has ended.
 void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
+                std::chrono::nanoseconds warnAfter,
+                ombrix::SourceLocation where = ombrix::SourceLocation::current());
+/// WarnIfSlow whose warnings go to `sink` (see LogTo).
+void WarnIfSlow(const Sink& sink, const std::function<void()>& doFunc, std::string_view warnText,
                 std::chrono::nanoseconds warnAfter,
                 ombrix::SourceLocation where = ombrix::SourceLocation::current());
 

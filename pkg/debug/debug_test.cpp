@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -208,6 +209,43 @@ TEST_F(DebugLog, WarnIfSlowWarnsEachPeriod) {
   EXPECT_GE(std::chrono::steady_clock::now() - started, 2 * kPeriod);
   const std::string warning = at(line) + ": slow operation: read %d t.sql";
   EXPECT_EQ(entries(), (std::vector<std::string>{warning, warning}));
+}
+
+// A run's sink takes its entries whole, stamped as the logger writes them, and the logger
+// writes none of them.
+TEST_F(DebugLog, SinkTakesEntriesInsteadOfTheLogger) {
+  std::mutex mu;
+  std::vector<std::string> taken;
+  const debug::Sink sink = [&](std::string_view entry) {
+    std::lock_guard<std::mutex> lock(mu);
+    taken.emplace_back(entry);
+  };
+  debug::LogTo(sink, "file=t.sql: skipped 2 DROP statements (first at line 1)");
+  const int line = __LINE__ + 1;
+  debug::WarnIfSlow(
+      sink,
+      [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        auto count = [&] {
+          std::lock_guard<std::mutex> lock(mu);
+          return taken.size();
+        };
+        while (count() < 2 && std::chrono::steady_clock::now() < giveUp) {
+          std::this_thread::sleep_for(1ms);
+        }
+      },
+      "parse t.sql", 50ms);
+  debug::LogTo(debug::Sink(), "to the logger");
+  ASSERT_EQ(taken.size(), 2u);
+  const std::string expected[] = {"file=t.sql: skipped 2 DROP statements (first at line 1)\n",
+                                  at(line) + ": slow operation: parse t.sql\n"};
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_TRUE(std::regex_search(taken[i].substr(0, kStampLen), kStamp,
+                                  std::regex_constants::match_continuous))
+        << taken[i];
+    EXPECT_EQ(taken[i].substr(kStampLen), expected[i]);
+  }
+  EXPECT_EQ(entries(), std::vector<std::string>{"to the logger"});
 }
 
 TEST_F(DebugLog, WarnIfSlowPassesFailureOn) {

@@ -96,6 +96,14 @@ std::string HintLine(const KeyHint& hint) {
   return ombrix::Sprintf(kHintLine, hint.key, hint.line, hint.suggestion);
 }
 
+std::vector<std::string> HintLines(const std::vector<KeyHint>& hints, std::string_view fileName,
+                                   std::string_view otherCodePage) {
+  std::vector<std::string> lines;
+  for (const KeyHint& hint : hints) lines.push_back(HintLine(hint));
+  if (!otherCodePage.empty()) lines.push_back(CodePageHintLine(fileName, otherCodePage));
+  return lines;
+}
+
 std::string CodePageHintLine(std::string_view fileName, std::string_view guess) {
   return ombrix::Sprintf(kCodePageHintLine, fileName, guess, guess);
 }

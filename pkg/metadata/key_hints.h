@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace metadata {
 
@@ -33,6 +34,11 @@ std::string HintLine(const KeyHint& hint);
 /// "vestrel: hint: FILE was read as Windows-1250; its letters look more like GUESS (a guess): if
 /// that is the script's code page, run with -encoding GUESS"
 std::string CodePageHintLine(std::string_view fileName, std::string_view guess);
+
+/// The hints of a run over `fileName`, in the order they are told: a HintLine for each of
+/// `hints`, then the code-page hint when `otherCodePage` names a guess. Without line ends.
+std::vector<std::string> HintLines(const std::vector<KeyHint>& hints, std::string_view fileName,
+                                   std::string_view otherCodePage);
 
 /// Edit distance between `a` and `b`: insertions, deletions, substitutions and
 /// swaps of two neighbouring characters each count one (optimal string

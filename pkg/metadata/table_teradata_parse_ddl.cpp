@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 
@@ -35,13 +37,12 @@ constexpr std::string_view kParsingStopped =
 constexpr std::string_view kNoWorker = "can not start the parse worker: %s";
 // Texts of the lenient read.
 constexpr std::string_view kSkipped = "file=%s: skipped %d %s %s (first at line %d)";
-constexpr std::string_view kTableNotRead =
-    "file=%s: %s at line %d not read: line %d:%d: unexpected %s; the table is left out";
+constexpr std::string_view kTableNotRead = "file=%s: %s at line %d not read: %s";
+// The problems of the tables left out, after "not read: ".
+constexpr std::string_view kTableUnexpected = "line %d:%d: unexpected %s; the table is left out";
 constexpr std::string_view kTableInside =
-    "file=%s: %s at line %d not read: it stands inside the %s statement at line %d, which is "
-    "skipped; the table is left out";
-constexpr std::string_view kTableProblem =
-    "file=%s: %s at line %d not read: %s; the table is left out";
+    "it stands inside the %s statement at line %d, which is skipped; the table is left out";
+constexpr std::string_view kTableProblem = "%s; the table is left out";
 constexpr std::string_view kAnnotationsDropped =
     "file=%s: dropped %d %s (first at line %d): %s %s, which is not recorded";
 constexpr std::string_view kAnnotationNotRead =
@@ -95,33 +96,34 @@ std::string shownToken(const grammar::Token& token, const std::string& text) {
 // Tables left out and dropped annotations come from the reading and from the table builder;
 // each kind of line is in the order of the script.
 void reportLenient(const grammar::LenientReport& lenient, const std::string& filename,
-                   teraListener& listener, ParseReport* report) {
+                   teraListener& listener, const debug::Sink& lines, ParseReport* report) {
   for (const auto& skipped : lenient.skipped) {
     const bool bteq = skipped.kind == "BTEQ command";
     const std::string kind = bteq ? "BTEQ" : skipped.kind;
     const char* noun = bteq ? (skipped.count == 1 ? "command" : "commands")
                             : (skipped.count == 1 ? "statement" : "statements");
-    debug::Log(ombrix::Sprintf(kSkipped, filename, skipped.count, kind, noun, skipped.firstLine));
+    debug::LogTo(lines,
+                 ombrix::Sprintf(kSkipped, filename, skipped.count, kind, noun, skipped.firstLine));
   }
-  std::vector<std::pair<int64_t, std::string>> leftOut;
+  std::vector<LeftOutTable> leftOut;
   for (const auto& unread : lenient.unreadTables) {
-    leftOut.emplace_back(
-        unread.line,
-        ombrix::Sprintf(kTableNotRead, filename, unread.table, unread.line, unread.problem.line,
-                        unread.problem.column, shownToken(unread.problem, unread.problemText)));
+    leftOut.push_back({unread.table, unread.line,
+                       ombrix::Sprintf(kTableUnexpected, unread.problem.line, unread.problem.column,
+                                       shownToken(unread.problem, unread.problemText))});
   }
   for (const auto& inside : lenient.tablesInside) {
-    leftOut.emplace_back(inside.line,
-                         ombrix::Sprintf(kTableInside, filename, inside.table, inside.line,
-                                         inside.statement, inside.statementLine));
+    leftOut.push_back({inside.table, inside.line,
+                       ombrix::Sprintf(kTableInside, inside.statement, inside.statementLine)});
   }
   for (const auto& left : listener.leftOut()) {
-    leftOut.emplace_back(left.line, ombrix::Sprintf(kTableProblem, filename, left.statement,
-                                                    left.line, left.problem));
+    leftOut.push_back({left.statement, left.line, ombrix::Sprintf(kTableProblem, left.problem)});
   }
   std::stable_sort(leftOut.begin(), leftOut.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& line : leftOut) debug::Log(line.second);
+                   [](const auto& a, const auto& b) { return a.line < b.line; });
+  for (const auto& left : leftOut) {
+    debug::LogTo(lines,
+                 ombrix::Sprintf(kTableNotRead, filename, left.name, left.line, left.problem));
+  }
 
   std::vector<grammar::LenientReport::Dropped> dropped = lenient.droppedAnnotations;
   for (const auto& d : listener.droppedAnnotations()) {
@@ -130,9 +132,9 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   std::stable_sort(dropped.begin(), dropped.end(),
                    [](const auto& a, const auto& b) { return a.firstLine < b.firstLine; });
   for (const auto& d : dropped) {
-    debug::Log(ombrix::Sprintf(kAnnotationsDropped, filename, d.count,
-                               d.count == 1 ? "annotation" : "annotations", d.firstLine,
-                               d.count == 1 ? "it follows" : "they follow", d.table));
+    debug::LogTo(lines, ombrix::Sprintf(kAnnotationsDropped, filename, d.count,
+                                        d.count == 1 ? "annotation" : "annotations", d.firstLine,
+                                        d.count == 1 ? "it follows" : "they follow", d.table));
   }
   for (const auto& unread : lenient.unreadAnnotations) {
     listener.addError(ombrix::Errorf(kAnnotationNotRead, unread.line, unread.problem.line,
@@ -141,6 +143,7 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   }
   if (report != nullptr) {
     report->unreadTables = static_cast<int64_t>(leftOut.size());
+    report->leftOut = std::move(leftOut);
     for (const auto& skipped : lenient.skipped) {
       if (skipped.kind == grammar::kTableAs || skipped.kind == grammar::kTableWithoutColumns) {
         report->tablesWithoutColumns += skipped.count;
@@ -166,6 +169,7 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
   std::string data;
   ombrix::Error readErr;
   debug::WarnIfSlow(
+      options.lines,
       [&] {
         machine::FailAllocationAt("read");
         readErr = fsutils::ReadDDLFile(fileName, data, options.encoding,
@@ -181,6 +185,7 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
   TableList parsed;
   ombrix::Error parseErr;
   debug::WarnIfSlow(
+      options.lines,
       [&] { parseErr = parseTableDDLString(script, listener, parsed, options, report); },
       ombrix::Sprintf("parse %s", fileName), kSlowStep);
   if (parseErr) {
@@ -193,6 +198,42 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
   for (auto& table : parsed) table->fromFile = from;
   tables = std::move(parsed);
   return {};
+}
+
+int64_t ProblemCount(const ombrix::Error& err) {
+  if (!err) return 0;
+  if (const auto* box = dynamic_cast<const ombrix::Box*>(err.Value().get())) {
+    std::lock_guard<std::mutex> lock(box->mu);
+    return static_cast<int64_t>(box->errLis.size());
+  }
+  return 1;
+}
+
+std::string FirstProblem(const ombrix::Error& err) {
+  if (!err) return "";
+  const ombrix::StackErr* first = dynamic_cast<const ombrix::StackErr*>(err.Value().get());
+  std::shared_ptr<ombrix::StackErr> held;
+  if (const auto* box = dynamic_cast<const ombrix::Box*>(err.Value().get())) {
+    std::lock_guard<std::mutex> lock(box->mu);
+    if (!box->errLis.empty()) held = box->errLis.front();
+    first = held.get();
+  }
+  auto firstLine = [](std::string_view text) {
+    return std::string(text.substr(0, text.find('\n')));
+  };
+  if (first == nullptr) return firstLine(err.Text());
+  std::string problem = firstLine(first->cause.Text());
+  // The cause of syntax errors says only that; the parser's first message says where.
+  const std::string_view opening = kAntlrWarns.substr(0, kAntlrWarns.find('%'));
+  if (problem == kInvalidSyntax && !first->annotation.empty() &&
+      first->annotation.front().message.starts_with(opening)) {
+    const std::string_view messages =
+        std::string_view(first->annotation.front().message).substr(opening.size());
+    if (!messages.empty() && !messages.starts_with("(END)")) {
+      problem += ": " + firstLine(messages);
+    }
+  }
+  return problem;
 }
 
 ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filename,
@@ -249,15 +290,15 @@ ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, 
     listener.addError(ombrix::Annotate(ombrix::FromException(), kAntlrPanic));
   }
 
-  if (lenient) reportLenient(*lenient, filename, listener, report);
+  if (lenient) reportLenient(*lenient, filename, listener, parseOptions.lines, report);
   if (!read.messages.empty()) {
     listener.addError(
         ombrix::Annotate(ombrix::New(std::string(kInvalidSyntax)), kAntlrWarns, read.messages));
   }
   // The grammar lets a script end at any statement boundary; say so when text was left unread.
   if (read.stoppedEarly) {
-    debug::Log(ombrix::Sprintf(kParsingStopped, filename, read.stopToken.line,
-                               read.stopToken.column, read.stopDisplay));
+    debug::LogTo(parseOptions.lines, ombrix::Sprintf(kParsingStopped, filename, read.stopToken.line,
+                                                     read.stopToken.column, read.stopDisplay));
   }
   const WalkResult walked = listener.Result();
   copyOriginalDDL(walked, filename);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/debug/debug.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 
@@ -22,6 +23,17 @@ struct ParseOptions {
   /// The code page the script and its sibling are decoded from (a label ICU converts, checked
   /// beforehand with codepage::KnownEncoding); empty: detected.
   std::string encoding;
+  /// Where the run's lines for standard error go (the lenient read's lines, the slow-step
+  /// warnings), each entry whole; empty: the logger, on standard error.
+  debug::Sink lines;
+};
+
+/// A CREATE TABLE a lenient read left out, as its "not read" line names it: the statement's
+/// first words ("CREATE TABLE db.t"), the line it starts on, and the text after "not read: ".
+struct LeftOutTable {
+  std::string name;
+  int64_t line = 0;
+  std::string problem;
 };
 
 /// What a lenient read could not take (its details went to standard error), and what the read
@@ -29,6 +41,8 @@ struct ParseOptions {
 struct ParseReport {
   /// CREATE TABLE statements with a column list that were left out.
   int64_t unreadTables = 0;
+  /// Those statements, in the order of their lines on standard error.
+  std::vector<LeftOutTable> leftOut;
   /// CREATE TABLE statements without a column list (CREATE TABLE ... AS, ... LIKE, a foreign
   /// table's location alone): counted, never recorded.
   int64_t tablesWithoutColumns = 0;
@@ -48,6 +62,14 @@ ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
 ombrix::Error ParseTableDDLFile(const std::string& fileName, TableList& tables,
                                 std::vector<KeyHint>* hints, const ParseOptions& options,
                                 ParseReport* report = nullptr);
+
+/// The number of problems of an error that ParseTableDDLFile returned: the entries of its
+/// aggregate, one for any other error.
+int64_t ProblemCount(const ombrix::Error& err);
+/// The first problem of such an error on one line: the first line of its first entry's cause,
+/// and for syntax errors the first of the parser's messages after it ("invalid syntax: line
+/// 3:14 ...").
+std::string FirstProblem(const ombrix::Error& err);
 
 /// Parses the text of one script into tables and returns every problem found; `tables` is
 /// filled whatever the error holds.

@@ -15,6 +15,7 @@
 #endif
 
 #include "pkg/platform/file.h"
+#include "pkg/platform/folder.h"
 #include "pkg/platform/per_thread.h"
 #include "pkg/platform/process.h"
 #include "pkg/platform/thread.h"
@@ -92,6 +93,64 @@ TEST(Platform, Files) {
   EXPECT_EQ(missing.Open("tests/fixtures/no-such-file.sql"), kFileNotFound);
   platform::File missingFolder;
   EXPECT_EQ(missingFolder.Open("tests/no-such-folder/t.sql"), kPathNotFound);
+}
+
+// Folders and written files by UTF-8 name: made, listed, replaced in one step and removed.
+TEST(Platform, FoldersAndWrittenFiles) {
+  const std::string top = (std::filesystem::temp_directory_path() /
+                           ("vestrel-folder-" + std::to_string(platform::ProcessId())))
+                              .string();
+  std::error_code ec;
+  std::filesystem::remove_all(top, ec);
+  ASSERT_EQ(platform::MakeFolder(top), 0);
+  EXPECT_EQ(platform::MakeFolder(top), 0);          // there already
+  const std::string folder = top + "/sm\xc4\x9bs";  // "směs"
+  ASSERT_EQ(platform::MakeFolder(folder), 0);
+  EXPECT_EQ(platform::KindOf(folder), platform::PathKind::kFolder);
+  EXPECT_EQ(platform::KindOf(folder + "/nic"), platform::PathKind::kMissing);
+  EXPECT_EQ(platform::KindOf(top + "/nic/nic"), platform::PathKind::kMissing);
+  EXPECT_NE(platform::MakeFolder(top + "/nic/nic"), 0);
+
+  const std::string name = folder + "/tabulka\xc4\x8d.json";
+  {
+    platform::OutputFile out;
+    ASSERT_EQ(out.Create(name), 0);
+    EXPECT_EQ(out.Write("[]"), 0);
+    EXPECT_EQ(out.Write("\n"), 0);
+    EXPECT_EQ(out.Close(), 0);
+  }
+  platform::OutputFile again;
+  EXPECT_NE(again.Create(name), 0);  // never over a file that is there
+  EXPECT_EQ(platform::KindOf(name), platform::PathKind::kFile);
+  EXPECT_NE(platform::MakeFolder(name), 0);
+  EXPECT_EQ(platform::FileSize(name), 3u);
+
+  const std::string next = folder + "/.tabulka.tmp";
+  {
+    platform::OutputFile out;
+    ASSERT_EQ(out.Create(next), 0);
+    EXPECT_EQ(out.Write("[{}]\n"), 0);
+  }  // closed by the destructor
+  EXPECT_EQ(platform::ReplaceFile(next, name), 0);
+  EXPECT_EQ(platform::KindOf(next), platform::PathKind::kMissing);
+  EXPECT_EQ(platform::FileSize(name), 5u);
+
+  std::vector<platform::FolderEntry> entries;
+  ASSERT_EQ(platform::ListFolder(top, entries), 0);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "sm\xc4\x9bs");
+  EXPECT_EQ(entries[0].kind, platform::PathKind::kFolder);
+  EXPECT_FALSE(entries[0].link);
+  ASSERT_EQ(platform::ListFolder(folder, entries), 0);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "tabulka\xc4\x8d.json");
+  EXPECT_EQ(entries[0].kind, platform::PathKind::kFile);
+  EXPECT_NE(platform::ListFolder(top + "/nic", entries), 0);
+
+  EXPECT_EQ(platform::RemoveFile(name), 0);
+  EXPECT_EQ(platform::RemoveFile(name), 0);  // nothing there any more
+  EXPECT_EQ(platform::KindOf(name), platform::PathKind::kMissing);
+  std::filesystem::remove_all(top, ec);
 }
 
 // The body runs on a thread of its own with the stack asked for: a deep recursion that the

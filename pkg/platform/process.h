@@ -24,6 +24,13 @@ std::vector<std::string> CommandLine(int argc, char** argv);
 /// programs the process starts; -1 when there is none.
 int DuplicateStandardError();
 
+/// The width in columns of the terminal that standard error writes to; 0 when it is no
+/// terminal (a file, a pipe).
+int StandardErrorColumns();
+
+/// The process's own number, as the system gives it.
+long ProcessId();
+
 /// `now` in the local time zone.
 std::tm LocalTime(std::time_t now);
 

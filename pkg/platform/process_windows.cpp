@@ -37,6 +37,18 @@ int DuplicateStandardError() {
   return fd;
 }
 
+int StandardErrorColumns() {
+  const HANDLE h = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (h == nullptr || h == INVALID_HANDLE_VALUE || !GetConsoleMode(h, &mode)) return 0;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(h, &info)) return 80;
+  const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+  return columns > 0 ? columns : 80;
+}
+
+long ProcessId() { return static_cast<long>(GetCurrentProcessId()); }
+
 std::tm LocalTime(std::time_t now) {
   std::tm local{};
   localtime_s(&local, &now);

@@ -159,6 +159,11 @@ std::string TokenDisplay(std::string_view text, int32_t type) {
   return quoted;
 }
 
+std::mutex& RuntimeMutex() {
+  static std::mutex mu;
+  return mu;
+}
+
 BracketDepth MaxBracketDepth(std::string_view source, int32_t limit) {
   BracketDepth result;
   Lexer lexer(source);
@@ -187,6 +192,7 @@ DiagnosticParse ParseDiagnostic(std::string_view source) {
   if (result.refusal) return result;
 
   try {
+    std::lock_guard<std::mutex> runtime(RuntimeMutex());
     LexerTokenSource tokenSource(source, &result.messages);
     antlr4::CommonTokenStream tokens(&tokenSource);
     tdparser::TeradataStatementParser parser(&tokens);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "pkg/metadata/grammar/vocabulary/token.h"
 
 namespace grammar {
+
+/// The generated parser's runtime (ANTLR 4.9) keeps the grammar's ATN and prediction caches in
+/// statics that every parser in the process shares, and does not lock all it changes there:
+/// one generated parser at a time, whatever the thread (scripts read side by side in one
+/// process). Held from before a parser is made until it and its tree are gone.
+std::mutex& RuntimeMutex();
 
 /// Appends one report as the console error listener writes it: "line L:C message" and a line end.
 void AppendMessage(std::string* messages, size_t line, size_t column, std::string_view message);

@@ -330,6 +330,7 @@ HandoverParse ParseFromFirstError(std::string_view source, const FastStream& fas
     ++result.regions;
     Tree tree(source, {});
     try {
+      std::lock_guard<std::mutex> runtime(RuntimeMutex());
       RegionSource tokenSource(source, &result.messages, &reported);
       int64_t base = 0;
       int64_t first = 0;
