@@ -60,8 +60,10 @@ _TABLES_LEFT_OUT = 3
 
 # A line of the program's logger on standard error: local date and time, then the message.
 _LOG_LINE = re.compile(r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} (.*)\Z", re.S)
-# The message of a lenient read that names a table it left out (after "file=NAME: ").
-_NOT_READ = re.compile(r"(.*?) at line (\d+) not read: (.*); the table is left out\Z", re.S)
+# The message of a lenient read that names a table it left out (after "file=NAME: "), and its
+# end, after the problem.
+_LEFT_OUT_END = "; the table is left out"
+_NOT_READ = re.compile(r"(.*?) at line (\d+) not read: (.*)%s\Z" % re.escape(_LEFT_OUT_END), re.S)
 
 
 class VestrelError(Exception):
@@ -171,7 +173,8 @@ def _run(args: Sequence[str]) -> _Run:
         raise VestrelError("vestrel: cannot run %s: %s" % (argv[0], e)) from e
     run = _Run(done.returncode, done.stdout, _decode(done.stderr))
     if run.status == _OPTION_ERROR:
-        raise VestrelError(run.stderr.rstrip("\n"), status=run.status, stderr=run.stderr)
+        # The complaint; the usage text that follows it stays in `stderr`.
+        raise VestrelError(run.stderr.split("\n", 1)[0], status=run.status, stderr=run.stderr)
     if run.status not in (_READ_WHOLE, _FAILED, _TABLES_LEFT_OUT):
         ended = "by signal %d" % -run.status if run.status < 0 else "with status %d" % run.status
         raise VestrelError(
@@ -246,11 +249,18 @@ def read(
     return Records(_records(run.stdout), left_out)
 
 
+def _without_end(problem: str) -> str:
+    return problem[: -len(_LEFT_OUT_END)] if problem.endswith(_LEFT_OUT_END) else problem
+
+
 def _result(out: str, entry: Dict[str, Any]) -> ScriptResult:
     output = os.path.join(out, *entry["output"].split("/"))
     path = entry["path"]
     status = entry["status"]
-    left_out = [LeftOut(t["name"], t["line"], t["problem"]) for t in entry.get("left_out", [])]
+    # The summary gives each problem as the line does, with the line's end.
+    left_out = [
+        LeftOut(t["name"], t["line"], _without_end(t["problem"])) for t in entry.get("left_out", [])
+    ]
     tables: Optional[Records] = None
     error: Optional[ScriptError] = None
     if status == _FAILED:

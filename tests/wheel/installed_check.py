@@ -190,7 +190,7 @@ def check_errors(problems, ref, work, script):
         problems.expect(False, "an unknown code page is a ScriptError: %s" % e)
     except vestrel.VestrelError as e:
         want = ref.run(["-file", script, "-encoding", "no-such-page"])
-        problems.expect(e.status == 2 and str(e) == want.stderr.decode().rstrip("\n"),
+        problems.expect(e.status == 2 and str(e) == want.stderr.decode().split("\n")[0],
                         "unknown code page: status %s, %r" % (e.status, str(e)))
     try:
         vestrel.binary(system="nt")
@@ -204,6 +204,14 @@ def check_errors(problems, ref, work, script):
         except ValueError:
             pass
     problems.expect(list(vestrel.read_many([])) == [], "read_many([]) gave results")
+    both = [os.path.join(REPO, "examples"), os.path.join(REPO, "tests", "fixtures", "e2e")]
+    try:
+        list(vestrel.read_many(both))
+        problems.expect(False, "read_many of two folders that hold customer.sql raised nothing")
+    except vestrel.VestrelError as e:
+        want = ref.run(["-out", os.path.join(work, "both")] + both)
+        problems.expect(e.status == 2 and str(e) == want.stderr.decode().split("\n")[0],
+                        "read_many of two folders that hold customer.sql: %s" % e)
     missing = os.path.join(work, "no-such-folder")
     try:
         list(vestrel.read_many([missing]))
@@ -239,7 +247,9 @@ def main():
         print("installed_check: no real scripts beside the repository: the repository's own and "
               "generated scripts only")
     scripts = [s for folder in folders for s in scripts_in(folder)]
-    many = folders[:3] + [generated, os.path.join(folders[3], "utf8.sql")] + folders[5:]
+    # Two folders whose scripts would write the same output file are refused (examples/ and
+    # tests/fixtures/e2e/ both hold customer.sql): one of them only.
+    many = folders[:2] + [generated, os.path.join(folders[3], "utf8.sql")] + folders[5:]
     statuses = set()
     for script in scripts:
         for lenient in (False, True):
