@@ -8,7 +8,8 @@ file(REMOVE_RECURSE ${stage})
 set(references ${SOURCE}/README.md
                ${SOURCE}/docs/annotations.md
                ${SOURCE}/docs/lenient.md
-               ${SOURCE}/docs/vestrel-output.schema.json)
+               ${SOURCE}/docs/vestrel-output.schema.json
+               ${SOURCE}/docs/summary.schema.json)
 if(LAYOUT STREQUAL "windows")
   file(MAKE_DIRECTORY ${stage}/doc)
   file(COPY ${BINARY} DESTINATION ${stage})

@@ -23,6 +23,7 @@ add_custom_target(vestrel_man ALL DEPENDS ${VESTREL_MAN_DIR}/vestrel.1.gz)
 
 install(FILES ${VESTREL_MAN_DIR}/vestrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/vestrel-output.schema.json
+              ${PROJECT_SOURCE_DIR}/docs/summary.schema.json
               ${PROJECT_SOURCE_DIR}/docs/annotations.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
