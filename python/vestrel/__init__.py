@@ -119,8 +119,11 @@ class ScriptResult:
 
     `status` is the exit status `vestrel -file` gives it: 0 read whole, 3 (lenient only) read
     with tables left out, 1 failed. On 0 and 3 `tables` holds the records and `error` is None;
-    on 1 `tables` is None and `error` the `ScriptError` that `read` raises. `output` is the
-    path of the script's output file in the `out` folder (`.json` or `.err`)."""
+    on 1 `tables` is None and `error` the `ScriptError` that `read` raises. `left_out` is as
+    `read` gives it. From the run's summary: `output`, the path of the script's output file in
+    the `out` folder (`.json` or `.err`); `problems`, how many the script has (its tables left
+    out, or its errors) and `first_problem` the first; `bytes`, the output's size, and
+    `seconds`, the time its reading took."""
 
     path: str
     status: int
@@ -129,6 +132,7 @@ class ScriptResult:
     left_out: List[LeftOut] = field(default_factory=list)
     output: str = ""
     problems: int = 0
+    first_problem: Optional[str] = None
     bytes: int = 0
     seconds: float = 0.0
 
@@ -257,6 +261,7 @@ def _result(out: str, entry: Dict[str, Any]) -> ScriptResult:
     output = os.path.join(out, *entry["output"].split("/"))
     path = entry["path"]
     status = entry["status"]
+    first = entry.get("first_problem")
     # The summary gives each problem as the line does, with the line's end.
     left_out = [
         LeftOut(t["name"], t["line"], _without_end(t["problem"])) for t in entry.get("left_out", [])
@@ -277,6 +282,7 @@ def _result(out: str, entry: Dict[str, Any]) -> ScriptResult:
         left_out=left_out,
         output=output,
         problems=entry.get("problems", 0),
+        first_problem=_without_end(first) if first is not None else None,
         bytes=entry.get("bytes", 0),
         seconds=entry.get("seconds", 0.0),
     )

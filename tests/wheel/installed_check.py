@@ -154,6 +154,17 @@ def check_read_many(problems, ref, paths, lenient, out, jobs):
                                                                alone.left_out))
         if r.error is not None:
             problems.expect(r.error.path == r.path, "%s: error.path %s" % (what, r.error.path))
+            # The first problem as the error text has it (a syntax error's cause, then its
+            # first message).
+            parts = (r.first_problem or "").split(": ", 1)
+            problems.expect(r.problems >= 1 and all(p and p in r.error.text for p in parts),
+                            "%s: %s has %d problems, the first %r" % (what, r.path, r.problems,
+                                                                      r.first_problem))
+        else:
+            first = r.left_out[0].problem if r.left_out else None
+            problems.expect((r.problems, r.first_problem) == (len(r.left_out), first),
+                            "%s: %s has %d problems, the first %r" % (what, r.path, r.problems,
+                                                                      r.first_problem))
         kept = os.path.exists(r.output)
         problems.expect(kept == (out is not None), "%s: %s's output %s %s" % (
             what, r.path, r.output, "is kept" if kept else "is gone"))
