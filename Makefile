@@ -7,12 +7,12 @@ PREFIX  ?= /usr/local
 
 .PHONY: all deps deps-run deps-test deps-bench deps-windows deps-windows-test lint pgo-profile build \
 	tool run test test-asan test-tsan test-fuzz fuzz fuzz-build bench clean install package dist \
-	windows test-windows
+	windows test-windows wheel deps-dist
 
 all: build
 
 # The Debian packages of each command (see README: Dependencies); only missing ones are installed.
-deps-run deps-test deps-bench deps-windows deps-windows-test: deps-%:
+deps-run deps-test deps-bench deps-windows deps-windows-test deps-dist: deps-%:
 	@scripts/install-deps $* $(if $(PGO_STEP),pgo)
 deps: deps-test
 
@@ -177,7 +177,16 @@ package: tool
 # binary (it needs nothing installed), the man page and the references (cmake/dist.cmake). The
 # test static_empty_root of `make test` runs that binary in an empty root. Beside them the
 # Windows zip, vestrel-VERSION-windows-x86_64.zip and its .sha256: vestrel.exe and the references.
-dist: deps-run windows
+# And the Python wheels of `make wheel`.
+dist: deps-dist windows
 	$(call configure,$(BUILD_TESTS))
-	cmake --build $(BUILD) -j $(JOBS) --target dist
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target dist
+	cmake --build $(BUILD) -j $(JOBS) --target dist wheel
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target dist wheel
+
+# `make wheel`: build/dist/vestrel-VERSION-py3-none-manylinux_2_17_x86_64.whl, the Python package
+# with the static binary, and vestrel-VERSION-py3-none-win_amd64.whl with vestrel.exe
+# (cmake/wheel.cmake; scripts/build-wheel packs them with Python's standard library).
+wheel: deps-dist windows
+	$(call configure,$(BUILD_TESTS))
+	cmake --build $(BUILD) -j $(JOBS) --target wheel
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target wheel

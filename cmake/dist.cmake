@@ -12,6 +12,8 @@
 #   vestrel-VERSION-windows-x86_64.zip         vestrel.exe (linked statically, as every build of it
 #                                               is), doc/ (README, references, schema)
 #   vestrel-VERSION-windows-x86_64.zip.sha256  its SHA-256 sum
+#
+# Beside them the Python wheels, from the same binaries (cmake/wheel.cmake).
 
 if(WIN32)
   set(VESTREL_DIST_NAME vestrel-${VESTREL_PACKAGE_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR})
@@ -26,6 +28,7 @@ if(WIN32)
       DEPENDS vestrel
       COMMENT "Packing ${VESTREL_DIST_NAME}.zip"
       VERBATIM)
+  vestrel_wheel(vestrel ${VESTREL_DIST_DIR})
   return()
 endif()
 
@@ -45,3 +48,4 @@ add_custom_target(dist
     DEPENDS vestrel_static vestrel_man
     COMMENT "Packing dist/${VESTREL_DIST_NAME}.tar.gz"
     VERBATIM)
+vestrel_wheel(vestrel_static ${PROJECT_BINARY_DIR}/dist)
