@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
-#include "pkg/metadata/grammar/fast_parser/parser.h"
+#include "pkg/metadata/grammar/fast_parser/lenient_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 
 namespace grammar {

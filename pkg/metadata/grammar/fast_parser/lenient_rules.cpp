@@ -1,6 +1,6 @@
 // The lenient reading of the fast parser, its widened rules: CREATE TABLE and COMMENT ON in the
 // forms of TeradataLenient.g4, building the strict tree's rule nodes for what fits the record.
-#include "pkg/metadata/grammar/fast_parser/parser.h"
+#include "pkg/metadata/grammar/fast_parser/lenient_parser.h"
 
 namespace grammar {
 namespace fastparse {
@@ -9,7 +9,7 @@ namespace fastparse {
 
 // create_statement with the widened forms: modifiers in any order, FOREIGN; names of any word;
 // any table option; the widened column list; the widened indexes and clauses after it.
-Parser::TableOutcome Parser::lenientCreate() {
+LenientParser::TableOutcome LenientParser::lenientCreate() {
   open(Rule::Create_statement);
   if (la1() == KW_NONTEMPORAL) eat();
   if (!match(KW_CREATE)) return fail(), TableOutcome::kUnread;
@@ -62,7 +62,7 @@ Parser::TableOutcome Parser::lenientCreate() {
 // when the statement ends with words alone (CREATE VOLATILE TABLE a; CREATE TABLE t LIKE u;
 // CREATE ERROR TABLE e FOR t), or a foreign table's USING (...) location. A bracket, a stray
 // character or a comment that hides a bracket in their place is a list that was not read.
-Parser::TableOutcome Parser::withoutColumnList() {
+LenientParser::TableOutcome LenientParser::withoutColumnList() {
   const int32_t from = pos_;
   if (la1() == KW_USING && la(2) == LPAREN) {
     eat();
@@ -80,7 +80,7 @@ Parser::TableOutcome Parser::withoutColumnList() {
 // Whether a comment between token `from - 1` and token `to` holds a '(': a column list that a
 // comment opened inside the statement took with it. The comment is then the problem
 // (failComment_).
-bool Parser::commentWithBracket(int32_t from, int32_t to) {
+bool LenientParser::commentWithBracket(int32_t from, int32_t to) {
   const std::string_view source = tree_.source();
   for (int32_t i = std::max(from, 1); i <= to; ++i) {
     const Token& before = tree_.token(i - 1);
@@ -119,11 +119,11 @@ bool Parser::commentWithBracket(int32_t from, int32_t to) {
   return false;
 }
 
-bool Parser::ifNotExistsAhead() {
+bool LenientParser::ifNotExistsAhead() {
   return wordAt(1, "IF") && la(2) == KW_NOT && wordAt(3, "EXISTS");
 }
 
-bool Parser::nameRule(Rule rule) {
+bool LenientParser::nameRule(Rule rule) {
   if (!isWord(la1())) return fail();
   open(rule);
   terminal();
@@ -131,7 +131,7 @@ bool Parser::nameRule(Rule rule) {
 }
 
 // table_identifier with names of any word.
-bool Parser::lenientTableIdentifier() {
+bool LenientParser::lenientTableIdentifier() {
   if (!isWord(la1())) return fail();
   open(Rule::Table_identifier);
   if (la(2) == DOT) {
@@ -146,7 +146,7 @@ bool Parser::lenientTableIdentifier() {
 
 // table_options: each option as the grammar reads it, or any run of tokens up to the next ','
 // or the column list.
-bool Parser::lenientTableOptions() {
+bool LenientParser::lenientTableOptions() {
   open(Rule::Table_options);
   while (la1() == COMMA) {
     terminal();
@@ -187,7 +187,7 @@ bool Parser::lenientTableOptions() {
 
 // column_list: items separated by ',' (a ',' before the ')' allowed); an item is a column, an
 // annotation or a table constraint; annotations may also follow an item.
-bool Parser::lenientColumnList() {
+bool LenientParser::lenientColumnList() {
   open(Rule::Column_list);
   terminal();  // '('
   for (;;) {
@@ -209,7 +209,7 @@ bool Parser::lenientColumnList() {
   return close();
 }
 
-bool Parser::lenientColumnItem() {
+bool LenientParser::lenientColumnItem() {
   const int32_t t = la1();
   if (isExtendStart(t)) {
     open(Rule::Column_or_ext);
@@ -240,7 +240,7 @@ bool Parser::lenientColumnItem() {
 }
 
 // [CONSTRAINT name] PRIMARY KEY | UNIQUE | CHECK | FOREIGN KEY, and the temporal forms.
-bool Parser::tableConstraintAhead() {
+bool LenientParser::tableConstraintAhead() {
   if (wordAt(1, "CONSTRAINT")) return true;
   if (la1() == KW_PRIMARY && wordAt(2, "KEY")) return true;
   if (la1() == KW_UNIQUE && la(2) == LPAREN) return true;
@@ -255,7 +255,7 @@ bool Parser::tableConstraintAhead() {
 
 // Reads up to the ',' or ')' that ends a column list item, brackets kept whole, as leaves of
 // the column list.
-bool Parser::skipToItemEnd() {
+bool LenientParser::skipToItemEnd() {
   for (;;) {
     const int32_t t = la1();
     if (t == COMMA || t == RPAREN) return true;
@@ -269,7 +269,7 @@ bool Parser::skipToItemEnd() {
 }
 
 // PERIOD FOR name (from, to) with anything after it up to the end of the item.
-bool Parser::lenientDerivedColumn() {
+bool LenientParser::lenientDerivedColumn() {
   open(Rule::Column_or_ext);
   open(Rule::Column);
   open(Rule::Derived_column);
@@ -318,7 +318,7 @@ inline bool isTypeWord(int32_t t) {
 // type: a name (qualified or not), bracketed arguments, the words of interval and character
 // types, WITH TIME ZONE. Numbers in brackets become scale and precision, with a size suffix
 // K, M or G as part of the number; other arguments (NUMBER(*, 3)'s star) have no rule.
-bool Parser::lenientDataType() {
+bool LenientParser::lenientDataType() {
   const Mark m = mark();
   if (dataType() && la1() != LPAREN && la1() != DOT && !isTypeWord(la1())) return true;
   rewind(m);
@@ -343,10 +343,7 @@ bool Parser::lenientDataType() {
     opened += 1;
   }
   eat();
-  if (la1() == DOT && isWord(la(2))) {
-    eat();
-    eat();
-  }
+  eatQualifier();
   bool scaleSeen = false;
   for (;;) {
     const int32_t t = la1();
@@ -367,7 +364,7 @@ bool Parser::lenientDataType() {
 }
 
 // '(' arguments ')' of a type: one or two numbers (with a size suffix), '*', or anything.
-bool Parser::typeArguments(bool* scaleSeen) {
+bool LenientParser::typeArguments(bool* scaleSeen) {
   const std::string_view source = tree_.source();
   // The length of a number at token k with its suffix: 1, 2 (suffix), or 0 (no number).
   auto number = [&](int32_t k) -> int32_t {
@@ -420,7 +417,7 @@ bool Parser::typeArguments(bool* scaleSeen) {
 }
 
 // column_attributes: each attribute as the grammar reads it, or in a widened form.
-bool Parser::lenientAttributes() {
+bool LenientParser::lenientAttributes() {
   open(Rule::Column_attributes);
   for (;;) {
     const int32_t t = la1();
@@ -430,7 +427,7 @@ bool Parser::lenientAttributes() {
   return close();
 }
 
-bool Parser::lenientAttribute() {
+bool LenientParser::lenientAttribute() {
   const int32_t t = la1();
   // Forms that begin like an attribute of the grammar and go on otherwise.
   if ((t == KW_COMPRESS || wordAt(1, "DECOMPRESS")) && la(2) == KW_USING) {
@@ -438,10 +435,7 @@ bool Parser::lenientAttribute() {
     eat();
     if (!isWord(la1())) return fail();
     eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
+    eatQualifier();
     return true;
   }
   if ((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3))) {
@@ -491,10 +485,7 @@ bool Parser::lenientAttribute() {
     }
     if (!isWord(la1())) return fail();
     eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
+    eatQualifier();
     if (la1() == LPAREN) return eatGroup();
     return true;
   }
@@ -556,10 +547,7 @@ bool Parser::lenientAttribute() {
       eat();
       eat();
       eat();
-      if (la1() == DOT && isWord(la(2))) {
-        eat();
-        eat();
-      }
+      eatQualifier();
     }
     return true;
   }
@@ -584,7 +572,7 @@ bool Parser::lenientAttribute() {
 
 // Whether the exponent of the number just read follows it (1E1, 1e-5): the lexer has no token
 // for it, so it comes as a word that touches the number.
-bool Parser::exponentAhead() {
+bool LenientParser::exponentAhead() {
   if (la1() != IDENTIFIER || pos_ == 0) return false;
   const Token& e = tokenAhead(1);
   const int32_t before = tree_.token(pos_ - 1).type;
@@ -597,7 +585,7 @@ bool Parser::exponentAhead() {
 
 // One operand of a default value: a literal, a signed number, a typed literal, a name or a
 // function call (a name and a bracketed group), or a bracketed expression.
-bool Parser::operand() {
+bool LenientParser::operand() {
   const int32_t t = la1();
   if (t == LPAREN) return eatGroup();
   if (t == SIGN && (la(2) == UNSIGNED_INT || la(2) == FLOAT)) {
@@ -629,10 +617,7 @@ bool Parser::operand() {
       return true;
     }
     eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
+    eatQualifier();
     if (la1() == LPAREN) return eatGroup();
     return true;
   }
@@ -641,7 +626,7 @@ bool Parser::operand() {
 
 // After the column list: indexes of the grammar or widened (NO PRIMARY INDEX, PRIMARY AMP,
 // names of any word), a partitioning without primary index, ON COMMIT, USING (...), ','.
-bool Parser::lenientTrailer() {
+bool LenientParser::lenientTrailer() {
   bool indexesOpen = false;
   for (;;) {
     const int32_t t = la1();
@@ -688,7 +673,7 @@ bool Parser::lenientTrailer() {
 // PRIMARY TIME INDEX and its bracketed group (lenient_index_item): the index of a time-series
 // table is over the time codes the database adds, no columns of the script, so the record has
 // no primary index.
-bool Parser::lenientPrimaryTimeIndex() {
+bool LenientParser::lenientPrimaryTimeIndex() {
   eat();
   eat();
   eat();
@@ -697,7 +682,7 @@ bool Parser::lenientPrimaryTimeIndex() {
 
 // index: as the grammar reads it; else a primary index with PRIMARY AMP, names of any word and
 // a widened partitioning, or a secondary index read to its end without record.
-bool Parser::lenientIndex() {
+bool LenientParser::lenientIndex() {
   const Mark m = mark();
   if (index() && !holdsAnotherStatement(m.pos - 1)) {
     const int32_t t = la1();
@@ -747,7 +732,7 @@ bool Parser::lenientIndex() {
 }
 
 // index_partitions: PARTITION BY and any expression, up to what ends the clause.
-bool Parser::lenientPartitions() {
+bool LenientParser::lenientPartitions() {
   open(Rule::Index_partitions);
   terminal();  // PARTITION
   terminal();  // BY
@@ -772,7 +757,7 @@ bool Parser::lenientPartitions() {
 }
 
 // comment_statement with AS for IS and names of any word.
-bool Parser::lenientComment() {
+bool LenientParser::lenientComment() {
   if (la(2) != KW_ON) return fail();
   const int32_t object = la(3);
   open(Rule::Comment_statement);

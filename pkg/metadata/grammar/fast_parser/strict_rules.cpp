@@ -25,7 +25,8 @@ bool Parser::statement(int32_t first) {
   }
 }
 
-bool Parser::strictProgram() {
+bool Parser::Program() {
+  ensure(pos_);
   enterRoot();
   do {
     statementToken_ = pos_;
