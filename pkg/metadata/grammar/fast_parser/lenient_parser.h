@@ -40,6 +40,11 @@ class LenientParser : public Parser {
     failPos_ = pos_;
     return false;
   }
+  // A form of a Maybe... function that began here and does not fit: taken, not read.
+  bool failedForm(bool* read) {
+    *read = fail();
+    return true;
+  }
   const Token& tokenAhead(int32_t k);
   bool wordAt(int32_t k, std::string_view upper);
   std::string upperWord(int32_t k);
@@ -87,6 +92,19 @@ class LenientParser : public Parser {
   bool typeArguments(bool* scaleSeen);
   bool lenientAttributes();
   bool lenientAttribute();
+  bool maybeCompressUsing(bool* read);
+  bool maybeWidenedCharacterCharset(bool* read);
+  bool maybeColumnDataTypeAttribute(bool* read);
+  bool maybeConstraintName(bool* read);
+  bool maybeConstraintKind(bool* read);
+  bool lenientReferences();
+  bool maybeGenerated(bool* read);
+  bool maybeDefault(bool* read);
+  bool maybeBetween(bool* read);
+  bool maybeInlineLength(bool* read);
+  bool maybeStorageFormat(bool* read);
+  bool maybeTemporalQualifier(bool* read);
+  bool maybeDerivedPeriod(bool* read);
   bool operand();
   bool exponentAhead();
   bool lenientTrailer();

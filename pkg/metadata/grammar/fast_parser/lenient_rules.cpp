@@ -427,147 +427,216 @@ bool LenientParser::lenientAttributes() {
   return close();
 }
 
+// lenient_attribute: each form in a function of its own, which leaves the input untouched and
+// returns false when its form does not begin here, and otherwise returns true with `*read` set
+// to whether the form was read to its end. The grammar's own attribute is tried where it begins,
+// after the widened forms that begin as it does and go on otherwise.
 bool LenientParser::lenientAttribute() {
+  bool read = false;
+  if (maybeCompressUsing(&read) || maybeWidenedCharacterCharset(&read) ||
+      maybeColumnDataTypeAttribute(&read) || maybeConstraintName(&read) ||
+      maybeConstraintKind(&read) || maybeGenerated(&read) || maybeDefault(&read) ||
+      maybeBetween(&read) || maybeInlineLength(&read) || maybeStorageFormat(&read) ||
+      maybeTemporalQualifier(&read) || maybeDerivedPeriod(&read)) {
+    return read;
+  }
+  return fail();
+}
+
+// (KW_COMPRESS | LW_DECOMPRESS) KW_USING lenient_word ('.' lenient_word)?
+bool LenientParser::maybeCompressUsing(bool* read) {
+  if (!(la1() == KW_COMPRESS || wordAt(1, "DECOMPRESS")) || la(2) != KW_USING) return false;
+  eat();
+  eat();
+  if (!isWord(la1())) return failedForm(read);
+  eat();
+  eatQualifier();
+  return *read = true;
+}
+
+// widened_character_charset: CHARACTER SET with any name, where the grammar's does not read it.
+bool LenientParser::maybeWidenedCharacterCharset(bool* read) {
   const int32_t t = la1();
-  // Forms that begin like an attribute of the grammar and go on otherwise.
-  if ((t == KW_COMPRESS || wordAt(1, "DECOMPRESS")) && la(2) == KW_USING) {
-    eat();
-    eat();
-    if (!isWord(la1())) return fail();
-    eat();
-    eatQualifier();
-    return true;
+  if (!((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3)))) return false;
+  const Mark m = mark();
+  if (columnDataTypeAttribute()) return *read = true;
+  rewind(m);
+  open(Rule::Column_data_type_attribute);
+  open(Rule::Character_charset);
+  terminal();
+  terminal();
+  nameRule(Rule::Server_character_set);
+  close();
+  return *read = close();
+}
+
+// column_data_type_attribute as the grammar reads it, when nothing widened follows it:
+// DEFAULT 1.5E2 reads as DEFAULT 1.5 by the grammar, DEFAULT 'a' || 'b' as DEFAULT 'a', and an
+// exponent or an operator after the value needs the widened form (lenient_default_after_literal).
+bool LenientParser::maybeColumnDataTypeAttribute(bool* read) {
+  const int32_t t = la1();
+  if (!isAttributeStart(t)) return false;
+  const Mark m = mark();
+  if (columnDataTypeAttribute() && !exponentAhead() &&
+      !(t == KW_DEFAULT && (la1() == SIGN || la1() == PIPE || la1() == kLenientOther))) {
+    return *read = true;
   }
-  if ((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3))) {
-    const Mark m = mark();
-    if (columnDataTypeAttribute()) return true;
-    rewind(m);
-    open(Rule::Column_data_type_attribute);
-    open(Rule::Character_charset);
-    terminal();
-    terminal();
-    nameRule(Rule::Server_character_set);
-    close();
-    return close();
-  }
-  if (isAttributeStart(t)) {
-    const Mark m = mark();
-    // DEFAULT 1.5E2 reads as DEFAULT 1.5 by the grammar, DEFAULT 'a' || 'b' as DEFAULT 'a': an
-    // exponent or an operator after the value needs the widened form.
-    if (columnDataTypeAttribute() && !exponentAhead() &&
-        !(t == KW_DEFAULT && (la1() == SIGN || la1() == PIPE || la1() == kLenientOther))) {
-      return true;
-    }
-    rewind(m);
-  }
-  if (wordAt(1, "CONSTRAINT")) {
+  rewind(m);
+  return false;
+}
+
+// LW_CONSTRAINT lenient_constraint_name, or a CONSTRAINT before lenient_constraint_kind (read as
+// the next attribute).
+bool LenientParser::maybeConstraintName(bool* read) {
+  if (!wordAt(1, "CONSTRAINT")) return false;
+  eat();
+  if (isWord(la1()) && !(la1() == KW_PRIMARY || la1() == KW_UNIQUE || wordAt(1, "CHECK") ||
+                         wordAt(1, "REFERENCES"))) {
     eat();
-    if (isWord(la1()) && !(la1() == KW_PRIMARY || la1() == KW_UNIQUE || wordAt(1, "CHECK") ||
-                           wordAt(1, "REFERENCES"))) {
-      eat();
-    }
-    return true;
   }
-  if (t == KW_PRIMARY && wordAt(2, "KEY")) {
+  return *read = true;
+}
+
+// lenient_constraint_kind: KW_PRIMARY LW_KEY | KW_UNIQUE | LW_CHECK lenient_group |
+// lenient_references.
+bool LenientParser::maybeConstraintKind(bool* read) {
+  if (la1() == KW_PRIMARY && wordAt(2, "KEY")) {
     eat();
     eat();
-    return true;
+    return *read = true;
   }
-  if (t == KW_UNIQUE) {
+  if (la1() == KW_UNIQUE) {
     eat();
-    return true;
+    return *read = true;
   }
   if (wordAt(1, "REFERENCES")) {
-    eat();
-    if (wordAt(1, "WITH")) {  // WITH [NO] CHECK OPTION
-      while (isWord(la1()) && !wordAt(1, "OPTION")) eat();
-      eat();
-    }
-    if (!isWord(la1())) return fail();
-    eat();
-    eatQualifier();
-    if (la1() == LPAREN) return eatGroup();
+    *read = lenientReferences();
     return true;
   }
   if (wordAt(1, "CHECK")) {
     eat();
-    return eatGroup();
-  }
-  if (wordAt(1, "GENERATED")) {
-    eat();
-    if (la1() == KW_ALWAYS) {
-      eat();
-    } else if (la1() == KW_BY && la(2) == KW_DEFAULT) {
-      eat();
-      eat();
-    } else {
-      return fail();
-    }
-    if (!match(KW_AS)) return fail();
-    if (la1() == KW_IDENTITY) {
-      eat();
-      if (la1() == LPAREN) return eatGroup();
-      return true;
-    }
-    if (wordAt(1, "ROW") && isWord(la(2))) {  // AS ROW START | END
-      eat();
-      eat();
-      return true;
-    }
-    return fail();
-  }
-  if (t == KW_DEFAULT) {
-    eat();
-    if (!operand()) return false;
-    // Operators between operands: arithmetic, ||, and comparison signs.
-    while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) {
-      while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) eat();
-      if (!operand()) return false;
-    }
+    *read = eatGroup();
     return true;
   }
-  if (wordAt(1, "BETWEEN")) {
+  return false;
+}
+
+// lenient_references: REFERENCES [WITH [NO] CHECK OPTION] name ('.' name)? lenient_group?
+bool LenientParser::lenientReferences() {
+  eat();
+  if (wordAt(1, "WITH")) {
+    while (isWord(la1()) && !wordAt(1, "OPTION")) eat();
     eat();
-    if (!operand()) return false;
-    if (!match(KW_AND)) return fail();
-    return operand();
   }
-  if (t == KW_INLINE && la(2) == KW_LENGTH) {
+  if (!isWord(la1())) return fail();
+  eat();
+  eatQualifier();
+  if (la1() == LPAREN) return eatGroup();
+  return true;
+}
+
+// LW_GENERATED (KW_ALWAYS | KW_BY KW_DEFAULT) KW_AS (KW_IDENTITY lenient_group? | LW_ROW
+// lenient_word)
+bool LenientParser::maybeGenerated(bool* read) {
+  if (!wordAt(1, "GENERATED")) return false;
+  eat();
+  if (la1() == KW_ALWAYS) {
+    eat();
+  } else if (la1() == KW_BY && la(2) == KW_DEFAULT) {
     eat();
     eat();
-    if (la1() != UNSIGNED_INT) return fail();
+  } else {
+    return failedForm(read);
+  }
+  if (!match(KW_AS)) return failedForm(read);
+  if (la1() == KW_IDENTITY) {
     eat();
+    *read = la1() != LPAREN || eatGroup();
     return true;
   }
-  if (t == KW_STORAGE && la(2) == KW_FORMAT && isWord(la(3))) {
+  if (wordAt(1, "ROW") && isWord(la(2))) {  // AS ROW START | END
+    eat();
+    eat();
+    return *read = true;
+  }
+  return failedForm(read);
+}
+
+// KW_DEFAULT lenient_default_first (lenient_operator+ lenient_operand)* | KW_DEFAULT
+// lenient_default_after_literal: operators between operands are arithmetic, || and comparison
+// signs.
+bool LenientParser::maybeDefault(bool* read) {
+  if (la1() != KW_DEFAULT) return false;
+  eat();
+  *read = false;
+  if (!operand()) return true;
+  while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) {
+    while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) eat();
+    if (!operand()) return true;
+  }
+  return *read = true;
+}
+
+// LW_BETWEEN lenient_operand KW_AND lenient_operand
+bool LenientParser::maybeBetween(bool* read) {
+  if (!wordAt(1, "BETWEEN")) return false;
+  eat();
+  *read = operand() && (match(KW_AND) || fail()) && operand();
+  return true;
+}
+
+// KW_INLINE KW_LENGTH UNSIGNED_INT
+bool LenientParser::maybeInlineLength(bool* read) {
+  if (la1() != KW_INLINE || la(2) != KW_LENGTH) return false;
+  eat();
+  eat();
+  if (la1() != UNSIGNED_INT) return failedForm(read);
+  eat();
+  return *read = true;
+}
+
+// KW_STORAGE KW_FORMAT lenient_storage_format (KW_WITH LW_SCHEMA lenient_word ('.'
+// lenient_word)?)?
+bool LenientParser::maybeStorageFormat(bool* read) {
+  if (la1() != KW_STORAGE || la(2) != KW_FORMAT || !isWord(la(3))) return false;
+  eat();
+  eat();
+  eat();
+  if (la1() == KW_WITH && wordAt(2, "SCHEMA") && isWord(la(3))) {
     eat();
     eat();
     eat();
-    if (la1() == KW_WITH && wordAt(2, "SCHEMA") && isWord(la(3))) {
-      eat();
-      eat();
-      eat();
-      eatQualifier();
-    }
+    eatQualifier();
+  }
+  return *read = true;
+}
+
+// (LW_CURRENT | LW_SEQUENCED | LW_NONSEQUENCED) (KW_VALIDTIME | KW_TRANSACTIONTIME)
+bool LenientParser::maybeTemporalQualifier(bool* read) {
+  if (!(wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) ||
+      (la(2) != KW_VALIDTIME && la(2) != KW_TRANSACTIONTIME)) {
+    return false;
+  }
+  eat();
+  eat();
+  return *read = true;
+}
+
+// KW_AS (derived_validtime | derived_transactiontime): a temporal table's period column, marked
+// as a derived period column is.
+bool LenientParser::maybeDerivedPeriod(bool* read) {
+  if (la1() != KW_AS) return false;
+  if (la(2) == KW_VALIDTIME) {
+    eat();
+    *read = tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
     return true;
   }
-  if ((wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) &&
-      (la(2) == KW_VALIDTIME || la(2) == KW_TRANSACTIONTIME)) {
+  if (la(2) == KW_TRANSACTIONTIME) {
     eat();
-    eat();
+    *read = tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
     return true;
   }
-  // A temporal table's period column: AS VALIDTIME or AS TRANSACTIONTIME marks it as a derived
-  // period column does.
-  if (t == KW_AS && la(2) == KW_VALIDTIME) {
-    eat();
-    return tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
-  }
-  if (t == KW_AS && la(2) == KW_TRANSACTIONTIME) {
-    eat();
-    return tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
-  }
-  return fail();
+  return false;
 }
 
 // Whether the exponent of the number just read follows it (1E1, 1e-5): the lexer has no token

@@ -46,6 +46,9 @@ struct ParserOptions {
   const ResumePoint* resume = nullptr;
 };
 
+// The alternatives of table_option (strict_rules.cpp).
+enum class TableOption : int32_t;
+
 // One parse over the tokens. Each rule function returns false at the first token that fits
 // nothing; the tree is then abandoned. Choices follow the generated parser's predictions: one
 // token where its decision is LL(1), more where its adaptive prediction looks further, and the
@@ -187,6 +190,9 @@ class Parser {
   bool tableIdentifier();
   bool tableOptions();
   bool tableOption();
+  TableOption predictTableOption();
+  bool tableOptionAlternative(TableOption alternative);
+  bool afterJournalOption();
   bool ctoMergeblockratio();
   bool ctoDatablocksize();
   bool ctoBlockcompression();
