@@ -208,6 +208,8 @@ class Parser {
   bool columnAttributes();
   bool columnDataTypeAttribute();
   bool casespecificAttr();
+  void nullableAttr();
+  bool storageFormat();
   bool defaultAttr();
   bool compressionAttr();
   bool compressionVal();

@@ -716,16 +716,7 @@ bool Parser::columnDataTypeAttribute() {
       ok = characterCharset();
       break;
     case KW_NULL:
-      open(Rule::Nullable_attr);
-      if (la1() == KW_NOT) {
-        open(Rule::Is_mandatory);
-        terminal();
-        terminal();
-        close();
-      } else {
-        terminal();
-      }
-      close();
+      nullableAttr();
       break;
     case KW_AUTO:
       if (la1() == KW_NOT) terminal();
@@ -737,16 +728,34 @@ bool Parser::columnDataTypeAttribute() {
       ok = compressionAttr();
       break;
     case KW_STORAGE:
-      open(Rule::Storage_format);
-      terminal();
-      ok = match(KW_FORMAT) && matchEither(KW_BSON, KW_UBJSON);
-      if (ok) close();
+      ok = storageFormat();
       break;
     default:
       return false;
   }
   if (!ok) return false;
   return close();
+}
+
+// nullable_attr: is_mandatory (NOT NULL) | KW_NULL
+void Parser::nullableAttr() {
+  open(Rule::Nullable_attr);
+  if (la1() == KW_NOT) {
+    open(Rule::Is_mandatory);
+    terminal();
+    terminal();
+    close();
+  } else {
+    terminal();
+  }
+  close();
+}
+
+// storage_format: KW_STORAGE KW_FORMAT (KW_BSON | KW_UBJSON)
+bool Parser::storageFormat() {
+  open(Rule::Storage_format);
+  terminal();
+  return match(KW_FORMAT) && matchEither(KW_BSON, KW_UBJSON) && close();
 }
 
 bool Parser::casespecificAttr() {
