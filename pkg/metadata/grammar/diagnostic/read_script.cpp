@@ -23,13 +23,10 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
     fast = FastParser(source).ParseStatements(listener, options, lenient);
   }
   read.fastDone = true;
-  read.ok = fast.ok;
   if (fast.ok) {
-    read.walkFailure = fast.walkFailure;
-    read.stoppedEarly = fast.stoppedEarly;
-    read.stopToken = fast.stopToken;
-    if (fast.stoppedEarly) {
-      read.stopDisplay = TokenDisplay(fast.stopToken.text(source), fast.stopToken.type);
+    read.SetOutcome(std::move(fast));
+    if (read.stoppedEarly) {
+      read.stopDisplay = TokenDisplay(read.stopToken.text(source), read.stopToken.type);
     }
     return;
   }
@@ -44,8 +41,7 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
   });
   if (read.stackError != 0) return;
   read.regions = handed.regions;
-  static_cast<ParseOutcome&>(read) = std::move(static_cast<ParseOutcome&>(handed));
-  read.ok = false;
+  read.SetOutcome(std::move(handed));
 }
 
 }  // namespace grammar
