@@ -251,8 +251,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   metadata::TableList tables;
   if (ombrix::Error err = metadata::parseTableDDLString(text, "fuzz.sql", tables)) {
     if (err.Text().empty()) fail("the parse failed with an empty error text", "", raw);
-    // A table with a problem of its own fails the default read; the lenient one leaves it out.
-    const bool leftOut = !lenientErr && report.unreadTables > 0;
+    // A table with a problem of its own fails the default read; the lenient one leaves it out,
+    // with the annotations after it (their problems go with the table), and fails only for the
+    // problems that remain elsewhere.
+    const bool leftOut = report.unreadTables > 0;
     if (readWhole && !leftOut && (!lenientErr || lenientErr.Text() != err.Text())) {
       fail("the lenient read reports otherwise", err.Text(), raw);
     }
