@@ -136,7 +136,7 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
                          ombrix::Sprintf(kTableInside, filename, inside.table, inside.line,
                                          inside.statement, inside.statementLine));
   }
-  for (const auto& left : listener.leftOut()) {
+  for (const auto& left : listener.lenientTables().leftOut()) {
     leftOut.emplace_back(left.line, ombrix::Sprintf(kTableProblem, filename, left.statement,
                                                     left.line, left.problem));
   }
@@ -145,7 +145,7 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   for (const auto& line : leftOut) debug::Log(line.second);
 
   std::vector<grammar::LenientReport::Dropped> dropped = lenient.droppedAnnotations;
-  for (const auto& d : listener.droppedAnnotations()) {
+  for (const auto& d : listener.lenientTables().droppedAnnotations()) {
     dropped.push_back({d.statement, d.count, static_cast<int32_t>(d.firstLine)});
   }
   std::stable_sort(dropped.begin(), dropped.end(),

@@ -55,9 +55,9 @@ std::string_view teraListener::nameText(const grammar::Context& node) {
 
 void teraListener::Reset() {
   Text text = std::move(script);
-  const bool lenient = lenient_;
+  const bool lenient = lenient_.has_value();
   *this = teraListener(filename, std::move(text));
-  lenient_ = lenient;
+  SetLenient(lenient);
 }
 
 namespace {
@@ -82,11 +82,42 @@ std::string oneLine(const ombrix::Error& e) {
   return text;
 }
 
+// "CREATE TABLE db.t", the names as written.
+std::string statementName(const Table& t) {
+  std::string statement = "CREATE TABLE ";
+  if (!t.Database.empty()) statement += std::string(t.Database.view()) + ".";
+  statement += t.Name.view();
+  return statement;
+}
+
 }  // namespace
+
+void LenientTables::LeaveOut(std::string statement) {
+  leftOut_.push_back({std::move(statement), createLine_, oneLine(tableProblem_)});
+  tableProblem_ = {};
+  droppingAnnotations_ = true;
+}
+
+bool LenientTables::BeginAnnotation(int64_t line) {
+  if (!droppingAnnotations_) return false;
+  inDroppedAnnotation_ = true;
+  const LeftOut& table = leftOut_.back();
+  if (dropped_.empty() || dropped_.back().statement != table.statement ||
+      dropped_.back().firstLine < table.line) {
+    dropped_.push_back({table.statement, 0, line});
+  }
+  ++dropped_.back().count;
+  return true;
+}
+
+const LenientTables& teraListener::lenientTables() const {
+  static const LenientTables none;
+  return lenient_ ? *lenient_ : none;
+}
 
 void teraListener::problem(ombrix::Error e) {
   if (lenient_ && pendingTable != nullptr) {
-    if (!tableProblem_) tableProblem_ = std::move(e);
+    lenient_->KeepProblem(std::move(e));
     return;
   }
   addError(std::move(e));
@@ -124,22 +155,14 @@ void teraListener::EnterCreate_statement(grammar::Create_statementContext node) 
   }
   pendingTable = std::make_unique<Table>();
   parsedTable = pendingTable.get();
-  tableProblem_ = {};
-  createLine_ = first.line;
-  droppingAnnotations_ = false;
+  if (lenient_) lenient_->BeginTable(first.line);
 }
 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
   if (pendingTable == nullptr) return;
-  if (tableProblem_) {
+  if (lenient_ && lenient_->LeavesOut()) {
     // Left out: nothing of it is recorded, and no later annotation may reach it.
-    const Table& t = *pendingTable;
-    std::string statement = "CREATE TABLE ";
-    if (!t.Database.empty()) statement += std::string(t.Database.view()) + ".";
-    statement += t.Name.view();
-    leftOut_.push_back({std::move(statement), createLine_, oneLine(tableProblem_)});
-    tableProblem_ = {};
-    droppingAnnotations_ = true;
+    lenient_->LeaveOut(statementName(*pendingTable));
     pendingColumn = std::make_unique<Column>();
     parsedColumn = pendingColumn.get();
     pendingTable.reset();

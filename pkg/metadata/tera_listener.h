@@ -15,6 +15,7 @@
 #include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/tree/listener_of.h"
 #include "pkg/metadata/key_hints.h"
+#include "pkg/metadata/lenient_tables.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/text.h"
 
@@ -76,22 +77,17 @@ class teraListener : public grammar::ListenerOf<teraListener> {
 
   /// The lenient reading: a problem that the table builder finds in a CREATE TABLE statement
   /// (outside its annotations) leaves that table out instead of failing the run, and the
-  /// annotations after it, up to the next CREATE TABLE, are dropped. Kept by Reset.
-  void SetLenient(bool lenient) { lenient_ = lenient; }
-  /// A table left out for a problem of its own.
-  struct LeftOut {
-    std::string statement;  // "CREATE TABLE db.t", the names as written
-    int64_t line = 0;
-    std::string problem;  // the problem on one line, without positions in the code
-  };
-  /// Annotations dropped because the table they follow was left out.
-  struct DroppedAnnotations {
-    std::string statement;
-    int64_t count = 0;
-    int64_t firstLine = 0;
-  };
-  const std::vector<LeftOut>& leftOut() const { return leftOut_; }
-  const std::vector<DroppedAnnotations>& droppedAnnotations() const { return dropped_; }
+  /// annotations after it, up to the next CREATE TABLE, are dropped (see LenientTables). Kept
+  /// by Reset.
+  void SetLenient(bool lenient) {
+    if (lenient) {
+      lenient_.emplace();
+    } else {
+      lenient_.reset();
+    }
+  }
+  /// What the lenient reading left out here; empty when the reading is not lenient.
+  const LenientTables& lenientTables() const;
 
   // Statements (tera_listener.cpp).
   void EnterCreate_statement(grammar::Create_statementContext ctx) override;
@@ -198,15 +194,8 @@ class teraListener : public grammar::ListenerOf<teraListener> {
   /// A problem of the table builder: appended to `err`, or in the lenient reading, while a
   /// CREATE TABLE statement is read, the first one kept as the reason to leave it out.
   void problem(ombrix::Error e);
-  bool lenient_ = false;
-  /// The first problem of the CREATE TABLE statement being read (lenient reading).
-  ombrix::Error tableProblem_;
-  int64_t createLine_ = 0;
-  /// Set from a table left out until the next CREATE TABLE; the annotation being passed over.
-  bool droppingAnnotations_ = false;
-  bool inDroppedAnnotation_ = false;
-  std::vector<LeftOut> leftOut_;
-  std::vector<DroppedAnnotations> dropped_;
+  /// The lenient reading's account, when the reading is lenient.
+  std::optional<LenientTables> lenient_;
 
   /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
   Text partOfScript(std::string_view part) const;

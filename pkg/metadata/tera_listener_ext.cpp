@@ -10,34 +10,25 @@ namespace metadata {
 void teraListener::EnterExtend_statement(grammar::Extend_statementContext node) {
   ctxBeforeExtend = ctx;
   ctx = StatementContext::kExtend;
-  if (droppingAnnotations_) {
-    // After a table left out (lenient reading): counted, not applied.
-    inDroppedAnnotation_ = true;
-    const int64_t line = node.GetStart().line;
-    const std::string& table = leftOut_.back().statement;
-    if (dropped_.empty() || dropped_.back().statement != table ||
-        dropped_.back().firstLine < leftOut_.back().line) {
-      dropped_.push_back({table, 0, line});
-    }
-    ++dropped_.back().count;
-  }
+  // After a table left out (lenient reading): counted, not applied.
+  if (lenient_) lenient_->BeginAnnotation(node.GetStart().line);
 }
 
 void teraListener::ExitExtend_statement(grammar::Extend_statementContext) {
   // An annotation may stand between two columns; the columns after it belong to the same
   // CREATE TABLE statement.
   ctx = ctxBeforeExtend;
-  inDroppedAnnotation_ = false;
+  if (lenient_) lenient_->EndAnnotation();
 }
 
 void teraListener::EnterExtend_key(grammar::Extend_keyContext node) {
-  if (inDroppedAnnotation_) return;
+  if (lenient_ && lenient_->InDroppedAnnotation()) return;
   parsedKey = node.GetText();
   parsedKeyLine = node.GetStart().line;
 }
 
 void teraListener::EnterExtend_val(grammar::Extend_valContext node) {
-  if (inDroppedAnnotation_) return;
+  if (lenient_ && lenient_->InDroppedAnnotation()) return;
   const std::string value = node.GetText();
   ombrix::Error e;
   if (parsedTable == nullptr) {
