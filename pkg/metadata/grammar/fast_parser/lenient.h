@@ -98,9 +98,4 @@ struct LenientReport {
   }
 };
 
-/// Whether the default reading takes `script` whole: the grammar reads it to its end, without
-/// a syntax error and without stopping early. Such a script is read leniently without stray
-/// openers, so that both readings give the same bytes.
-bool ReadWholeByDefault(std::string_view script);
-
 }  // namespace grammar

@@ -1,7 +1,7 @@
 // How a parse of `program` ended, the one outcome every parse path gives: the fast parser's
 // (whole tree or statement by statement), the generated parser's over a whole script, the
 // handover's around syntax errors, and the reading of a script that puts them together
-// (diagnostic/read_script.h). Each path's result adds only what is its own.
+// (read_script.h). Each path's result adds only what is its own.
 #pragma once
 
 #include <exception>

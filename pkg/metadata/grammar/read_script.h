@@ -1,7 +1,7 @@
 // Reading a script, the one way the parse run and the checks of the handover read it: the fast
 // parser over the whole script, walking each statement as it is read; at its first syntax error
-// the handover (handover.h), on the large stack, to the end of `program`; and the stop, shown as
-// messages show tokens.
+// the handover (diagnostic/handover.h), on the large stack, to the end of `program`; and the stop,
+// shown as messages show tokens.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
-#include "pkg/metadata/grammar/fast_parser/outcome.h"
+#include "pkg/metadata/grammar/outcome.h"
 
 namespace grammar {
 

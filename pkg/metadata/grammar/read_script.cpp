@@ -1,4 +1,4 @@
-#include "pkg/metadata/grammar/diagnostic/read_script.h"
+#include "pkg/metadata/grammar/read_script.h"
 
 #include <utility>
 
@@ -8,6 +8,17 @@
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
 
 namespace grammar {
+namespace {
+
+// Whether the default reading takes `script` whole: the grammar reads it to its end, without a
+// syntax error and without stopping early. Such a script is read leniently without the guards,
+// so that both readings give the same bytes.
+bool readWholeByDefault(std::string_view script) {
+  const FastParse parse = FastParser(script).Parse();
+  return parse.ok && !parse.stoppedEarly;
+}
+
+}  // namespace
 
 void ReadScript(std::string_view source, TeradataStatementListener* listener,
                 const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
@@ -16,7 +27,7 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
   // A script that the default reading takes whole gives the same bytes read leniently: where a
   // guard of the lenient reading acted (a quote or comment opener taken for stray, a statement
   // refused for holding a ';' or a CREATE), it reads such a script again without them.
-  if (lenient != nullptr && lenient->guardsTaken > 0 && ReadWholeByDefault(source)) {
+  if (lenient != nullptr && lenient->guardsTaken > 0 && readWholeByDefault(source)) {
     if (restartWalk) restartWalk();
     *lenient = LenientReport{};
     lenient->guards = false;
