@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "lib/ombrix/ombrix.h"
-#include "pkg/machine/threads.h"
 #include "pkg/platform/process.h"
+#include "pkg/threads/threads.h"
 
 namespace debug {
 
@@ -125,7 +125,7 @@ void WarnIfSlow(const std::function<void()>& doFunc, std::string_view warnText,
   bool done = false;
   std::thread watcher;
   // Without a watcher the step runs all the same, only unwatched.
-  machine::StartThread(watcher, [&] {
+  threads::StartThread(watcher, [&] {
     std::unique_lock<std::mutex> lock(mu);
     while (!done) {
       const auto deadline = std::chrono::steady_clock::now() + warnAfter;

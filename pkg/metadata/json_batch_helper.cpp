@@ -1,6 +1,6 @@
 #include "pkg/metadata/json_batch_helper.h"
 
-#include "pkg/machine/threads.h"
+#include "pkg/threads/threads.h"
 
 namespace metadata {
 
@@ -14,7 +14,7 @@ JSONBatchHelper::~JSONBatchHelper() {
 }
 
 bool JSONBatchHelper::Start() {
-  return machine::StartHelper(thread_, [this] { run(); });
+  return threads::StartHelper(thread_, [this] { run(); });
 }
 
 const std::string& JSONBatchHelper::Take(size_t i) {

@@ -1,6 +1,6 @@
 // The second thread of StreamTablesJSON: a big result is written in batches, and a helper
 // formats every other one while the calling thread formats and hands out the rest. A helper
-// under the run's one switch for helper threads (machine::HelperThreads).
+// under the run's one switch for helper threads (threads::HelperThreads).
 #pragma once
 
 #include <array>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "pkg/machine/threads.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/json_batch_helper.h"
 
 namespace metadata {

@@ -9,7 +9,7 @@
 
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
-#include "pkg/machine/threads.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
 #include "pkg/metadata/grammar/read_script.h"

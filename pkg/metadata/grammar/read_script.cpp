@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pkg/machine/threads.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/diagnostic/handover.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
