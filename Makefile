@@ -72,9 +72,10 @@ FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz
 # The threaded parts: WarnIfSlow (debug_test), the parse run and its large stack
 # (parse_run_test), StringMap, the shared record texts (text_test), the JSON output (table_test),
 # the walk ahead (fast_parser_test), records made in shared chunks (chunk_test), thread starting
-# and the heap warmer (machine_test), the binary with helpers on, off and refused (faults_test).
+# and the large stack (threads_test), the heap warmer (machine_test), the binary with helpers on,
+# off and refused (faults_test).
 TSAN_TESTS := debug_test parse_run_test orderedmap_test text_test table_test fast_parser_test \
-	chunk_test machine_test faults_test
+	chunk_test threads_test machine_test faults_test
 SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1 \
