@@ -13,8 +13,8 @@
 #include "lib/ombrix/ombrix.h"
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/column.h"
-#include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 

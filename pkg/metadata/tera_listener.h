@@ -17,7 +17,7 @@
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/lenient_tables.h"
 #include "pkg/metadata/table.h"
-#include "pkg/metadata/text.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 
