@@ -58,24 +58,17 @@ run: deps-run tool
 	$(BUILD)/vestrel -file $(FILE)
 
 # `make test`: the Release tests, then the unit and end-to-end tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the threaded parts under ThreadSanitizer, and each fuzz target for
-# 60 s with a fixed seed, and the Windows build's tests under Wine (test-windows, below; about
-# 7 minutes on a fresh 2-core machine, its dependency build included; TEST_WINDOWS=0 leaves it
-# out). Any sanitizer report fails the run: the code is built with -fno-sanitize-recover and the
+# UndefinedBehaviorSanitizer, the threaded tests (THREADED in their CMakeLists.txt: the label tsan,
+# the target tsan_tests) under ThreadSanitizer, and each fuzz target (tests/fuzz/CMakeLists.txt
+# lists them, the target fuzz_targets builds them) for 60 s with a fixed seed, and the Windows
+# build's tests under Wine (test-windows, below; about 7 minutes on a fresh 2-core machine, its
+# dependency build included; TEST_WINDOWS=0 leaves it out). Any sanitizer report fails the run: the code is built with -fno-sanitize-recover and the
 # runtime options below end the process at the first report.
 TEST_WINDOWS ?= 1
 ASAN_BUILD := build-asan
 TSAN_BUILD := build-tsan
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS := lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz
-# The threaded parts: WarnIfSlow (debug_test), the parse run and its large stack
-# (parse_run_test), StringMap, the shared record texts (text_test), the JSON output (table_test),
-# the walk ahead (fast_parser_test), records made in shared chunks (chunk_test), thread starting
-# and the large stack (threads_test), the heap warmer (machine_test), the binary with helpers on,
-# off and refused (faults_test).
-TSAN_TESTS := debug_test parse_run_test orderedmap_test text_test table_test fast_parser_test \
-	chunk_test threads_test machine_test faults_test
 SAN_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
 	TSAN_OPTIONS=halt_on_error=1:abort_on_error=1:second_deadlock_stack=1 \
@@ -104,14 +97,13 @@ test-asan:
 
 test-tsan:
 	cmake -S . -B $(TSAN_BUILD) $(GCC_SAN_CMAKE) -DVESTREL_SANITIZE=thread >/dev/null
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
-	$(SAN_ENV) ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) \
-	  -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))$$'
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_tests
+	$(SAN_ENV) ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -L tsan
 
 fuzz-build:
 	cmake -S . -B $(FUZZ_BUILD) $(SAN_CMAKE) -DCMAKE_CXX_COMPILER=clang++ -DVESTREL_FUZZ=ON \
 	  -DVESTREL_SANITIZE=address,undefined >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 test-fuzz: fuzz-build
 	tests/fuzz/run.sh $(FUZZ_BUILD) 60 fresh
@@ -165,10 +157,11 @@ test-windows: deps-windows-test windows
 	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
 	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test threads_test
 	$(WINE_ENV) $(WINESERVER) -p || true
 	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version </dev/null >/dev/null 2>&1
 	status=0; $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/platform_test.exe --gtest_brief=1 || status=$$?; \
+	  $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/threads_test.exe --gtest_brief=1 || status=$$?; \
 	  ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
 	  $(WINE_ENV) $(WINESERVER) -k; exit $$status
 

@@ -5,7 +5,7 @@
 // The process is set up as the tool's own: heap prepared for the script, the script held as one
 // shared text that the records' DDL texts are parts of.
 // Workload: the file named by the first argument or by VESTREL_BENCH_WORKLOAD, e.g. made with
-//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
+//   python3 bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
 // Prints, after the benchmarks, one line "diagnostic/fast: R x (...)" with the ratio of the times.
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The fast parser on one workload: lexing, parsing and building the tree of the whole script, the
 // work the parse run does on the fast path before the walk.
 // Workload: the file named by the first argument or by VESTREL_BENCH_WORKLOAD, e.g. made with
-//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
+//   python3 bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
 #include <benchmark/benchmark.h>
 
 #include <optional>

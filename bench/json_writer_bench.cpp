@@ -2,7 +2,7 @@
 // that only counts bytes, and the string quoting on its own over the texts records typically hold.
 // Workload: the file named by the first argument, by VESTREL_BENCH_DDL or by
 // VESTREL_BENCH_WORKLOAD, e.g. made with
-//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
+//   python3 bench/gen_ddl.py --size-mb 50 --seed 1 --out /tmp/w50.sql
 // Without one, a small workload is generated into $TMPDIR.
 #include <benchmark/benchmark.h>
 
@@ -137,9 +137,9 @@ std::string workloadPath(int argc, char** argv) {
   const std::string path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
                            "/vestrel-json-bench-" + std::to_string(kGeneratedMB) + "mb.sql";
   if (std::ifstream(path).good()) return path;
-  const std::string command =
-      "python3 '" VESTREL_SOURCE_DIR "/../shared/bench/gen_ddl.py' --size-mb " +
-      std::to_string(kGeneratedMB) + " --seed 1 --out '" + path + "' >/dev/null";
+  const std::string command = "python3 '" VESTREL_SOURCE_DIR "/bench/gen_ddl.py' --size-mb " +
+                              std::to_string(kGeneratedMB) + " --seed 1 --out '" + path +
+                              "' >/dev/null";
   if (std::system(command.c_str()) != 0) return {};
   return path;
 }

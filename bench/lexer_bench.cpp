@@ -1,6 +1,6 @@
 // The hand-written lexer against the generated ANTLR lexer on one workload, in one run.
 // Workload: the file named by the first argument or by VESTREL_BENCH_WORKLOAD, e.g. made with
-//   python3 ../shared/bench/gen_ddl.py --size-mb 50 --seed 1 --out w50.sql
+//   python3 bench/gen_ddl.py --size-mb 50 --seed 1 --out w50.sql
 #include <benchmark/benchmark.h>
 
 #include <optional>

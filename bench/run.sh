@@ -2,7 +2,7 @@
 # Runs every benchmark on generated workloads, all in one run so the figures compare: the Google
 # Benchmark binaries, then for each size whole runs of the tool beside the machine's own floor
 # (cat, and a program that reads the whole file into memory and counts line ends, both from
-# ../shared/bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
+# bench/limits.sh), the diagnostic path against the fast path on the same clean 50 MB
 # workload, the lenient mode (-lenient) against the default on the clean 50 MB workload and on
 # mixed warehouse scripts of 10, 50 and 100 MB (bench/gen_mixed_ddl.py), and the peer a user
 # would otherwise pick (sqlglot) on the peer-compatible variant, and the statically linked
@@ -10,22 +10,22 @@
 # Ends with a summary of the ratios, computed from the medians measured above.
 #
 # usage: bench/run.sh BUILD_DIR [SIZES_MB...]     (default sizes: 10 50 100 200)
-# Workloads are generated once into BUILD_DIR/workloads; the full limits.sh output of each size
-# is kept there as limits-SIZEmb.txt.
+# Workloads are generated once into BUILD_DIR/workloads by bench/gen_ddl.py; the full limits.sh
+# output of each size is kept there as limits-SIZEmb.txt. Everything it runs is the repository's;
+# a ../shared/bench beside the repository is only compared with it (its generator's bytes).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 shift || true
 sizes=("$@")
 ((${#sizes[@]})) || sizes=(10 50 100 200)
-shared=../shared/bench
 work=$build/workloads
 mkdir -p "$work"
 
 gen() {  # gen OUT SIZE [generator options...]
   local out=$1 size=$2
   shift 2
-  [[ -s $out ]] || python3 "$shared/gen_ddl.py" --size-mb "$size" --seed 1 --out "$out" "$@" >/dev/null
+  [[ -s $out ]] || python3 bench/gen_ddl.py --size-mb "$size" --seed 1 --out "$out" "$@" >/dev/null
 }
 
 # Results by key (e.g. vestrel-50, newlines-50): median wall seconds, peak RSS MB (2^20 bytes),
@@ -44,10 +44,28 @@ measure() {  # measure KEY RUNS LABEL BYTES CMD...
   shift 4
   local warm=1
   ((runs > 1)) || warm=0
-  record "$key" "$("$shared/measure.sh" -n "$runs" -w "$warm" -l "$label" -b "$bytes" -- "$@")"
+  record "$key" "$(bench/measure.sh -n "$runs" -w "$warm" -l "$label" -b "$bytes" -- "$@")"
 }
 
 echo "# $(date -u +%Y-%m-%dT%H:%MZ) $(nproc) cores, $(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo), load $(cut -d' ' -f1-3 /proc/loadavg), build $build"
+
+# The shared generator beside the repository, when it is there, against the repository's: the
+# same bytes on a small workload of each kind the run uses, or a note that they differ.
+shared_gen=../shared/bench/gen_ddl.py
+if [[ -f $shared_gen ]]; then
+  same=yes
+  for opts in "" "--errors 10" "--peer-compatible"; do
+    # shellcheck disable=SC2086  # the options are words
+    cmp -s <(python3 bench/gen_ddl.py --size-mb 1 --seed 1 $opts 2>/dev/null) \
+      <(python3 "$shared_gen" --size-mb 1 --seed 1 $opts 2>/dev/null) || same=no
+  done
+  if [[ $same == yes ]]; then
+    echo "# $shared_gen beside the repository makes the same workloads as bench/gen_ddl.py"
+  else
+    echo "# $shared_gen beside the repository makes other bytes than bench/gen_ddl.py," \
+      "whose workloads these figures are of"
+  fi
+fi
 
 micro=$work/ddl-50mb.sql
 gen "$micro" 50
@@ -71,7 +89,7 @@ for size in "${sizes[@]}"; do
   bytes_of[$size]=$bytes
   echo
   echo "-- ${size} MB: $w, $bytes bytes"
-  "$shared/limits.sh" -n 3 "$w" >"$work/limits-${size}mb.txt"
+  bench/limits.sh -n 3 -o "$work/limits" "$w" >"$work/limits-${size}mb.txt"
   while IFS= read -r line; do
     case $line in
       "cat > /dev/null |"*) record "cat-$size" "$line" ;;
@@ -209,7 +227,7 @@ if [[ -n $peer_python ]]; then
   # mean of the two medians.
   measure vestrel-peer-before 3 "vestrel -file (50 MB peer-compatible), before" "$bytes" \
     "$build/vestrel" -file "$w"
-  measure sqlglot-peer 1 "sqlglot (50 MB peer-compatible)" "$bytes" "$peer_python" "$shared/peer_sqlglot.py" "$w"
+  measure sqlglot-peer 1 "sqlglot (50 MB peer-compatible)" "$bytes" "$peer_python" bench/peer_sqlglot.py "$w"
   measure vestrel-peer-after 3 "vestrel -file (50 MB peer-compatible), after" "$bytes" \
     "$build/vestrel" -file "$w"
   wall[vestrel-peer]=$(awk -v a="${wall[vestrel-peer-before]}" -v b="${wall[vestrel-peer-after]}" \

@@ -76,8 +76,12 @@ ombrix::Error parseTableDDLString(std::string_view ddl, const std::string& filen
 
 class teraListener;
 /// The parse run with a fresh listener the caller made (tests give one that fails on purpose).
-/// A script with a syntax error is walked up to its first one, then again from the start after
-/// the listener's Reset.
+/// Each statement is walked as it is read; from a statement with a syntax error the generated
+/// parser reads on to the next statement boundary where its recovery is over (the handover), and
+/// the walk goes on over its tree, so that what was walked before stands. The listener is Reset
+/// only when the read fails as a whole (no thread for the large stack, a failure or refusal of
+/// the parse, an exception before the fast parser returned), and before a lenient read of a
+/// script that the default reading takes whole starts again without its guards.
 ombrix::Error parseTableDDLString(std::string_view ddl, teraListener& listener, TableList& tables);
 /// The same, read as `options` say. A lenient read never gives up: it writes one line on standard
 /// error for each kind of statement it skipped, each table it could not read and each run of

@@ -19,7 +19,13 @@ mode=${3:-fresh}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 shared="$root/../shared"
-targets=(lexer_fuzz pipeline_fuzz fast_parser_fuzz handover_fuzz)
+# The targets, as the fuzz build lists them (tests/fuzz/CMakeLists.txt).
+list="$build/tests/fuzz/targets.txt"
+if [ ! -s "$list" ]; then
+  echo "fuzz: no $list: $build is no fuzz build (configure it with -DVESTREL_FUZZ=ON and clang)" >&2
+  exit 1
+fi
+mapfile -t targets <"$list"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:abort_on_error=1:detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:abort_on_error=1:print_stacktrace=1}

@@ -9,10 +9,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "pkg/metadata/grammar/lexer/lexer.h"
-#include "pkg/metadata/grammar/testing/reference_lexer.h"
+#include "pkg/metadata/grammar/testing/lexer_comparison.h"
 #include "tests/support/inputs.h"
 
 namespace grammar {
@@ -25,70 +25,13 @@ std::string concat(const Parts&... parts) {
   return os.str();
 }
 
-using reference::codePoints;
-using reference::CodePointStream;
-using reference::CollectingListener;
-using reference::ReferenceLexer;
-
-std::string escapeForReport(std::string_view s, size_t limit = 300) {
-  std::string out;
-  for (char c : s.substr(0, limit)) {
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\n') {
-      out += "\\n\n";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else {
-      out += c;
-    }
-  }
-  if (s.size() > limit) out += "...";
-  return out;
-}
-
-std::string describe(int64_t type, int64_t channel, std::string_view text, int64_t line,
-                     int64_t column, int64_t start, int64_t stop) {
-  std::ostringstream os;
-  os << "type=" << type << " channel=" << channel << " line=" << line << " column=" << column
-     << " start=" << start << " stop=" << stop << " text='" << escapeForReport(text, 80) << "'";
-  return os.str();
-}
-
 // Compares the two lexers over `text`; on the first difference records a failure naming
 // `what` and returns false.
-bool sameTokens(std::string_view original, const std::string& what) {
-  // A buffer of exactly the text's size, so that a sanitizer sees any read past its end.
-  std::vector<char> exact(original.begin(), original.end());
-  std::string_view text(exact.data(), exact.size());
-  CodePointStream input(codePoints(text));
-  ReferenceLexer reference(&input);
-  CollectingListener listener;
-  reference.removeErrorListeners();
-  reference.addErrorListener(&listener);
-
-  std::string errors;
-  Lexer lexer(text, &errors);
-  for (int64_t i = 0;; ++i) {
-    std::unique_ptr<antlr4::Token> want = reference.nextToken();
-    Token got = lexer.Next();
-    std::string gotText = ReplaceIllFormedUtf8(got.text(text));
-    int64_t wantType = want->getType() == antlr4::Token::EOF ? kEOF : int64_t(want->getType());
-    std::string w = describe(wantType, int64_t(want->getChannel()), want->getText(),
-                             int64_t(want->getLine()), int64_t(want->getCharPositionInLine()),
-                             int64_t(want->getStartIndex()), int64_t(want->getStopIndex()));
-    std::string g =
-        describe(got.type, got.channel, gotText, got.line, got.column, got.start, got.stop);
-    if (w != g || listener.lines != errors) {
-      ADD_FAILURE() << what << ": token " << i << " differs\n  antlr: " << w << "\n  ours:  " << g
-                    << "\n  antlr errors:\n"
-                    << listener.lines << "  our errors:\n"
-                    << errors << "  input:\n"
-                    << escapeForReport(text);
-      return false;
-    }
-    if (got.type == kEOF) return true;
-  }
+bool sameTokens(std::string_view text, const std::string& what) {
+  const std::string difference = CompareLexers(text);
+  if (difference.empty()) return true;
+  ADD_FAILURE() << what << ": " << difference << "  input:\n" << EscapeForReport(text);
+  return false;
 }
 
 // Inputs that probe each rule's edges; each also runs with CR LF line ends and at the end of

@@ -198,7 +198,6 @@ class Context {
 
   NodeKind kind() const { return node().kind; }
   bool IsRule() const { return kind() == NodeKind::kRule; }
-  bool IsTerminal() const { return kind() == NodeKind::kTerminal; }
   bool IsError() const { return kind() == NodeKind::kError || kind() == NodeKind::kConjured; }
   Rule rule() const { return node().rule; }
   /// Whether two operator tokens that touch stand for one in the text the table builder forms.
