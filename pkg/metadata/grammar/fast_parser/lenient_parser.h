@@ -62,6 +62,8 @@ class LenientParser : public Parser {
   bool statementEnds();
   bool startsStatementOnNewLine(bool dmlInside);
   Kind classify();
+  std::string firstWord(int32_t* k);
+  void classifyCreate(const std::string& first, int32_t k, bool atStart, Kind& kind);
   bool skipStatement(const Kind& kind);
   bool tableAhead();
   bool tableRightAhead();
@@ -175,6 +177,41 @@ class TokenWords {
 inline constexpr std::string_view kStrongStarts[] = {
     "CREATE",  "REPLACE", "DROP", "ALTER", "RENAME", "GRANT", "REVOKE", "DATABASE",
     "COLLECT", "COMMENT", "CALL", "BT",    "ET",     "HELP",  "SHOW",   "NONTEMPORAL"};
+// The first words of the statements that are skipped and counted under their own name.
+inline constexpr std::string_view kKnownStatements[] = {"DROP",
+                                                        "DELETE",
+                                                        "INSERT",
+                                                        "UPDATE",
+                                                        "MERGE",
+                                                        "SELECT",
+                                                        "ALTER",
+                                                        "RENAME",
+                                                        "GRANT",
+                                                        "REVOKE",
+                                                        "BT",
+                                                        "ET",
+                                                        "CALL",
+                                                        "SET",
+                                                        "HELP",
+                                                        "SHOW",
+                                                        "COMMIT",
+                                                        "ROLLBACK",
+                                                        "ABORT",
+                                                        "EXEC",
+                                                        "EXECUTE",
+                                                        "USING",
+                                                        "EXPLAIN",
+                                                        "DATABASE",
+                                                        "COLLECT STATISTICS",
+                                                        "BEGIN TRANSACTION",
+                                                        "END TRANSACTION",
+                                                        "MODIFY",
+                                                        "GIVE",
+                                                        "CHECKPOINT",
+                                                        "LOGOFF",
+                                                        "LOGON",
+                                                        "WITH",
+                                                        "DIAGNOSTIC"};
 // Words that begin a statement on a line of their own outside statements that hold queries.
 inline constexpr std::string_view kQueryStarts[] = {
     "INSERT", "INS", "DELETE", "DEL", "UPDATE", "UPD", "MERGE", "SELECT", "SEL", "LOCKING", "LOCK"};

@@ -170,22 +170,7 @@ LenientParser::Kind LenientParser::classify() {
     return kind;
   }
   int32_t k = 1;
-  // LOCKING ... FOR ACCESS (or READ, WRITE, EXCLUSIVE) [MODE] [NOWAIT] before a query.
-  if (wordAt(1, "LOCKING") || wordAt(1, "LOCK")) {
-    int32_t i = 2;
-    while (i < 12 && la(i) != KW_FOR && la(i) != SEMICOLON && la(i) != kEOF) ++i;
-    if (la(i) == KW_FOR) {
-      k = i + 2;
-      if (wordAt(k, "MODE")) ++k;
-      if (wordAt(k, "NOWAIT")) ++k;
-    }
-  }
-  std::string first = upperWord(k);
-  if (first == "NONTEMPORAL") first = upperWord(++k);
-  if (first == "INS") first = "INSERT";
-  if (first == "SEL") first = "SELECT";
-  if (first == "DEL") first = "DELETE";
-  if (first == "UPD") first = "UPDATE";
+  std::string first = firstWord(&k);
   // A table only where the statement begins with [NONTEMPORAL] CREATE, not after LOCKING.
   const bool atStart = k == 1 || (k == 2 && la1() == KW_NONTEMPORAL);
   if (first == "CREATE" && atStart && tableAhead()) {
@@ -195,36 +180,7 @@ LenientParser::Kind LenientParser::classify() {
     return kind;
   }
   if (first == "CREATE" || first == "REPLACE") {
-    int32_t i = k + 1;
-    if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
-    while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
-           wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
-           wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
-           wordAt(i, "ERROR")) {
-      ++i;
-    }
-    std::string object = upperWord(i);
-    if (object == "JOIN" || object == "HASH") object += " INDEX";
-    kind.name = object.empty() ? first : first + " " + object;
-    if (atStart && isWord(la(i))) {
-      // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
-      // (TAB(LE): the statement is a table when it holds a bracketed list.
-      // Copies: looking further ahead may move the tokens.
-      const Token after = tokenAhead(i + 1);
-      const Token word = tokenAhead(i);
-      const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
-                       after.byteStart == word.byteStart + word.byteLength;
-      kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);
-      if (!kind.mistyped.empty()) {
-        kind.typo = std::string(word.text(tree_.source()));
-        kind.queries = false;
-        return kind;
-      }
-    }
-    kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
-    kind.macro = object == "MACRO";
-    kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
-                   object == "JOIN INDEX" || object == "HASH INDEX" || kind.blocks;
+    classifyCreate(first, k, atStart, kind);
     return kind;
   }
   if (first == "COMMENT") {
@@ -237,41 +193,7 @@ LenientParser::Kind LenientParser::classify() {
   if (first == "BEGIN" || first == "END") {
     if (wordAt(k + 1, "TRANSACTION")) first += " TRANSACTION";
   }
-  static constexpr std::string_view known[] = {"DROP",
-                                               "DELETE",
-                                               "INSERT",
-                                               "UPDATE",
-                                               "MERGE",
-                                               "SELECT",
-                                               "ALTER",
-                                               "RENAME",
-                                               "GRANT",
-                                               "REVOKE",
-                                               "BT",
-                                               "ET",
-                                               "CALL",
-                                               "SET",
-                                               "HELP",
-                                               "SHOW",
-                                               "COMMIT",
-                                               "ROLLBACK",
-                                               "ABORT",
-                                               "EXEC",
-                                               "EXECUTE",
-                                               "USING",
-                                               "EXPLAIN",
-                                               "DATABASE",
-                                               "COLLECT STATISTICS",
-                                               "BEGIN TRANSACTION",
-                                               "END TRANSACTION",
-                                               "MODIFY",
-                                               "GIVE",
-                                               "CHECKPOINT",
-                                               "LOGOFF",
-                                               "LOGON",
-                                               "WITH",
-                                               "DIAGNOSTIC"};
-  if (!first.empty() && isOneOf(first, known)) {
+  if (!first.empty() && isOneOf(first, kKnownStatements)) {
     kind.name = first;
     kind.queries = first != "DROP" && first != "ALTER" && first != "RENAME" && first != "GRANT" &&
                    first != "REVOKE" && first != "DATABASE" && first != "COLLECT STATISTICS";
@@ -280,6 +202,64 @@ LenientParser::Kind LenientParser::classify() {
   kind.name = "unrecognised";
   kind.queries = false;
   return kind;
+}
+
+// The statement's first word, upper case and its short forms spelt out (INS for INSERT), after
+// LOCKING ... FOR ACCESS (or READ, WRITE, EXCLUSIVE) [MODE] [NOWAIT] before a query and after
+// NONTEMPORAL; `*k` is where it stands.
+std::string LenientParser::firstWord(int32_t* k) {
+  if (wordAt(1, "LOCKING") || wordAt(1, "LOCK")) {
+    int32_t i = 2;
+    while (i < 12 && la(i) != KW_FOR && la(i) != SEMICOLON && la(i) != kEOF) ++i;
+    if (la(i) == KW_FOR) {
+      *k = i + 2;
+      if (wordAt(*k, "MODE")) ++*k;
+      if (wordAt(*k, "NOWAIT")) ++*k;
+    }
+  }
+  std::string first = upperWord(*k);
+  if (first == "NONTEMPORAL") first = upperWord(++*k);
+  if (first == "INS") first = "INSERT";
+  if (first == "SEL") first = "SELECT";
+  if (first == "DEL") first = "DELETE";
+  if (first == "UPD") first = "UPDATE";
+  return first;
+}
+
+// A CREATE or REPLACE of anything but a table read as one, `first` standing at token `k`: named
+// after the object it makes; a table whose words are mistyped or cut; bodies that hold ';' and
+// queries.
+void LenientParser::classifyCreate(const std::string& first, int32_t k, bool atStart, Kind& kind) {
+  int32_t i = k + 1;
+  if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
+  while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
+         wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
+         wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
+         wordAt(i, "ERROR")) {
+    ++i;
+  }
+  std::string object = upperWord(i);
+  if (object == "JOIN" || object == "HASH") object += " INDEX";
+  kind.name = object.empty() ? first : first + " " + object;
+  if (atStart && isWord(la(i))) {
+    // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
+    // (TAB(LE): the statement is a table when it holds a bracketed list.
+    // Copies: looking further ahead may move the tokens.
+    const Token after = tokenAhead(i + 1);
+    const Token word = tokenAhead(i);
+    const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
+                     after.byteStart == word.byteStart + word.byteLength;
+    kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);
+    if (!kind.mistyped.empty()) {
+      kind.typo = std::string(word.text(tree_.source()));
+      kind.queries = false;
+      return;
+    }
+  }
+  kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
+  kind.macro = object == "MACRO";
+  kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
+                 object == "JOIN INDEX" || object == "HASH INDEX" || kind.blocks;
 }
 
 // Passes over the statement at the current token: to its ';' (consumed), the end of the input,
