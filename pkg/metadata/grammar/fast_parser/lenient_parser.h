@@ -75,6 +75,9 @@ class LenientParser : public Parser {
   void skipLine(const std::string* statement = nullptr);
   void lenientAnnotation();
   void lenientOther();
+  void lenientTable(const Kind& kind, int32_t line, const Mark& start);
+  void passOver(const Kind& kind, int32_t line, const Mark& start);
+  LenientReport::Unread& unreadTable(std::string table, int32_t line, const Token& problem);
   std::string tableName();
 
   // ---- Widened rules (lenient_rules.cpp), each named after its rule of TeradataLenient.g4 ----

@@ -473,56 +473,7 @@ void LenientParser::lenientOther() {
   const int32_t line = tree_.token(pos_).line;
   const Mark start = mark();
   if (kind.table) {
-    const std::string name = tableName();
-    const std::string label = name.empty() ? firstWords() : "CREATE TABLE " + name;
-    dropAnnotations_ = false;
-    droppingCounted_ = false;
-    failPos_ = pos_;
-    failComment_.reset();
-    TableOutcome outcome = lenientCreate();
-    if (outcome == TableOutcome::kRead) {
-      // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
-      // token inside their brackets; a table never holds another statement.
-      const int32_t other = anotherStatementAt(start.pos);
-      if (other >= 0) {
-        outcome = TableOutcome::kUnread;
-        failPos_ = other;
-      }
-    }
-    if (outcome == TableOutcome::kRead) {
-      // Operators stay whole in the partitioning of a table read in the widened form; one the
-      // grammar reads keeps the text the default read gives.
-      for (int32_t i = start.nodes; i < tree_.size(); ++i) {
-        const Node& node = tree_.node(i);
-        if (node.kind == NodeKind::kRule && node.rule == Rule::Index_partitions) {
-          tree_.SetFlags(i, kJoinOperators);
-        }
-      }
-      statementRead();
-      return;
-    }
-    // A table cut short, by the end of the script or a line that begins another statement: a
-    // comment that took its list with it is the problem (a comment ends at its first close,
-    // wherever that is).
-    if (!failComment_ && cutShortAt(failPos_)) commentWithBracket(start.pos + 1, failPos_);
-    const Token problem = failComment_ ? *failComment_ : tree_.token(failPos_);
-    rewind(start);
-    skipStatement(kind);
-    dropAnnotations_ = true;
-    droppedFor_ = label;
-    if (outcome == TableOutcome::kAsSelect) {
-      report_.Skip(kTableAs, line);
-    } else if (outcome == TableOutcome::kNoColumns) {
-      report_.Skip(kTableWithoutColumns, line);
-    } else {
-      LenientReport::Unread unread;
-      unread.table = label;
-      unread.line = line;
-      unread.problem = problem;
-      unread.problemText = std::string(problem.text(tree_.source()));
-      report_.unreadTables.push_back(std::move(unread));
-    }
-    passedOver();
+    lenientTable(kind, line, start);
     return;
   }
   if (kind.comment) {
@@ -532,6 +483,62 @@ void LenientParser::lenientOther() {
     }
     rewind(start);
   }
+  passOver(kind, line, start);
+}
+
+// A CREATE TABLE statement in the widened form, or passed over and counted: read as a
+// statement of the script, without a column list, or a table left out with its problem.
+void LenientParser::lenientTable(const Kind& kind, int32_t line, const Mark& start) {
+  const std::string name = tableName();
+  const std::string label = name.empty() ? firstWords() : "CREATE TABLE " + name;
+  dropAnnotations_ = false;
+  droppingCounted_ = false;
+  failPos_ = pos_;
+  failComment_.reset();
+  TableOutcome outcome = lenientCreate();
+  if (outcome == TableOutcome::kRead) {
+    // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
+    // token inside their brackets; a table never holds another statement.
+    const int32_t other = anotherStatementAt(start.pos);
+    if (other >= 0) {
+      outcome = TableOutcome::kUnread;
+      failPos_ = other;
+    }
+  }
+  if (outcome == TableOutcome::kRead) {
+    // Operators stay whole in the partitioning of a table read in the widened form; one the
+    // grammar reads keeps the text the default read gives.
+    for (int32_t i = start.nodes; i < tree_.size(); ++i) {
+      const Node& node = tree_.node(i);
+      if (node.kind == NodeKind::kRule && node.rule == Rule::Index_partitions) {
+        tree_.SetFlags(i, kJoinOperators);
+      }
+    }
+    statementRead();
+    return;
+  }
+  // A table cut short, by the end of the script or a line that begins another statement: a
+  // comment that took its list with it is the problem (a comment ends at its first close,
+  // wherever that is).
+  if (!failComment_ && cutShortAt(failPos_)) commentWithBracket(start.pos + 1, failPos_);
+  const Token problem = failComment_ ? *failComment_ : tree_.token(failPos_);
+  rewind(start);
+  skipStatement(kind);
+  dropAnnotations_ = true;
+  droppedFor_ = label;
+  if (outcome == TableOutcome::kAsSelect) {
+    report_.Skip(kTableAs, line);
+  } else if (outcome == TableOutcome::kNoColumns) {
+    report_.Skip(kTableWithoutColumns, line);
+  } else {
+    unreadTable(label, line, problem);
+  }
+  passedOver();
+}
+
+// A statement neither read nor a table: skipped to its end and counted by kind, or a table left
+// out when its words are mistyped or a stray character cut them and it holds a list.
+void LenientParser::passOver(const Kind& kind, int32_t line, const Mark& start) {
   // No table by the one test, but one where its stray characters are taken out (CRE(ATE TABLE
   // t, CREATE 'TABLE t, "CREATE TABLE t): a table that a stray character cut.
   const bool mayBeCut = kind.mistyped.empty() && !kind.comment &&
@@ -555,19 +562,28 @@ void LenientParser::lenientOther() {
   // A table's list, or a comment that took it.
   const bool list = bracket || failComment_.has_value();
   if (list && (!kind.mistyped.empty() || (cutAt >= 0 && !tableInside))) {
-    LenientReport::Unread unread;
-    unread.table = label.empty() ? kind.name : label;
-    unread.line = line;
-    unread.problem = failComment_ ? *failComment_ : tree_.token(cutAt >= 0 ? cutAt : start.pos);
-    unread.problemText = std::string(unread.problem.text(tree_.source()));
+    LenientReport::Unread& unread =
+        unreadTable(label.empty() ? kind.name : label, line,
+                    failComment_ ? *failComment_ : tree_.token(cutAt >= 0 ? cutAt : start.pos));
     unread.mistyped = kind.typo;
     unread.suggestion = std::string(kind.mistyped);
     unread.counted = false;
-    report_.unreadTables.push_back(std::move(unread));
   } else {
     report_.Skip(kind.name, line);
   }
   passedOver();
+}
+
+// A table left out: named `table` (the statement as messages name it), on `line`, `problem`
+// the token where reading it failed.
+LenientReport::Unread& LenientParser::unreadTable(std::string table, int32_t line,
+                                                  const Token& problem) {
+  LenientReport::Unread& unread = report_.unreadTables.emplace_back();
+  unread.table = std::move(table);
+  unread.line = line;
+  unread.problem = problem;
+  unread.problemText = std::string(problem.text(tree_.source()));
+  return unread;
 }
 
 // Whether token `index` ends the statement before it: the end of the script, or a line that
