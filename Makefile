@@ -157,10 +157,11 @@ test-windows: deps-windows-test windows
 	  -DVESTREL_TEST_BINARY=$(CURDIR)/$(WINDOWS_BUILD)/vestrel.exe \
 	  '-DVESTREL_TEST_LAUNCHER=/usr/bin/env;$(subst $(space),;,$(WINE_ENV));$(WINE)' >/dev/null
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS) --target vestrel_e2e_tests
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target platform_test threads_test
 	$(WINE_ENV) $(WINESERVER) -p || true
 	$(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/vestrel.exe -version </dev/null >/dev/null 2>&1
 	status=0; $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/platform_test.exe --gtest_brief=1 || status=$$?; \
+	  $(WINE_ENV) $(WINE) $(WINDOWS_BUILD)/threads_test.exe --gtest_brief=1 || status=$$?; \
 	  ctest --test-dir $(WINDOWS_TEST_BUILD) -L e2e --output-on-failure -j $(JOBS) || status=$$?; \
 	  $(WINE_ENV) $(WINESERVER) -k; exit $$status
 

@@ -28,7 +28,7 @@
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"
-#include "pkg/metadata/text.h"
+#include "pkg/text/text.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include "lib/ombrix/format.h"
 #include "pkg/machine/memory.h"
-#include "pkg/machine/threads.h"
 #include "pkg/metadata/key_hints.h"
 #include "pkg/metadata/table.h"
 #include "pkg/platform/file.h"
 #include "pkg/platform/folder.h"
 #include "pkg/platform/process.h"
+#include "pkg/threads/threads.h"
 
 namespace batch {
 
@@ -368,7 +368,7 @@ std::vector<Outcome> RunScripts(const std::vector<Script>& scripts, const Option
   pool.reserve(workers - 1);
   for (size_t w = 1; w < workers; ++w) {
     std::thread thread;
-    if (!machine::StartHelper(thread, [&work, w] { work(w); })) break;
+    if (!threads::StartHelper(thread, [&work, w] { work(w); })) break;
     pool.push_back(std::move(thread));
   }
 
@@ -378,7 +378,7 @@ std::vector<Outcome> RunScripts(const std::vector<Script>& scripts, const Option
   std::thread progress;
   if (console.columns() > 0) {
     // Without a thread for it the run goes on without a progress line.
-    machine::StartThread(progress, [&] {
+    threads::StartThread(progress, [&] {
       std::unique_lock<std::mutex> lock(progressMu);
       while (!finishing.wait_for(lock, kProgressEvery, [&] { return finished; })) {
         Progress p;

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "pkg/casemap/folded_index.h"
 
 namespace casemap {
 namespace {
@@ -100,6 +104,34 @@ TEST(CaseMapTest, EqualFoldIsEqualSimpleFolds) {
     EXPECT_EQ(EqualFold(row.b, row.a), row.equal) << row.b << " / " << row.a;
     EXPECT_EQ(SimpleFold(row.a) == SimpleFold(row.b), row.equal) << row.a << " / " << row.b;
   }
+}
+
+// The index finds what a scan finds, the first name of a fold, also for names appended after
+// the first search and across holes in the list.
+TEST(FoldedIndexTest, FindsTheFirstOfAFold) {
+  std::vector<std::optional<std::string_view>> names = {"Straße",
+                                                        std::nullopt,
+                                                        "KELVIN",
+                                                        "kelvin",
+                                                        "\xe2\x84\xaa"
+                                                        "elvin",
+                                                        "\xff"};
+  const auto scan = [&](std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] && EqualFold(*names[i], name)) return i;
+    }
+    return FoldedIndex::kNone;
+  };
+  FoldedIndex index(names.size());
+  const auto at = [&](size_t i) { return names[i]; };
+  for (std::string_view name : {"straße", "Kelvin", "\xff", "\xfe", "missing"}) {
+    EXPECT_EQ(index.Find(name, names.size(), at), scan(name)) << name;
+  }
+  names.push_back("late");
+  names.push_back("LATE");
+  ASSERT_TRUE(index.Follows(names.size()));
+  EXPECT_EQ(index.Find("Late", names.size(), at), 6u);
+  EXPECT_FALSE(index.Follows(names.size() - 3));
 }
 
 }  // namespace

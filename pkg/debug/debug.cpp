@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
-#include "pkg/machine/threads.h"
 #include "pkg/platform/process.h"
+#include "pkg/threads/threads.h"
 
 namespace debug {
 
@@ -107,7 +107,7 @@ class watcher {
   // Watches `step` until remove; false when there is no thread to watch with.
   bool add(watchedStep* step) {
     std::lock_guard<std::mutex> lock(mu_);
-    if (!thread_.joinable() && !machine::StartThread(thread_, [this] { run(); })) return false;
+    if (!thread_.joinable() && !threads::StartThread(thread_, [this] { run(); })) return false;
     steps_.push_back(step);
     changed_.notify_all();
     return true;

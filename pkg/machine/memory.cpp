@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 
 namespace machine {
@@ -101,6 +102,35 @@ void PreparePoolHeap() {
   mallopt(M_TRIM_THRESHOLD, INT32_MAX);
   mallopt(M_TOP_PAD, kPoolPad);
 #endif
+}
+
+namespace {
+
+constexpr const char* kFaultVariable = "VESTREL_TEST_FAULT";
+constexpr std::string_view kAllocationFault = "oom:";
+
+// Read once: the variable is not expected to change while the run goes on, and every
+// allocation point asks.
+const char* faultSetting() {
+  static const char* const value = std::getenv(kFaultVariable);
+  return value;
+}
+
+}  // namespace
+
+bool detail::faultMatches(const char* value, std::string_view fault) {
+  return value != nullptr && std::string_view(value) == fault;
+}
+
+bool TestFaultIs(std::string_view fault) { return detail::faultMatches(faultSetting(), fault); }
+
+void FailAllocationAt(std::string_view point) {
+  const char* value = faultSetting();
+  if (value == nullptr) return;
+  const std::string_view fault(value);
+  if (fault.starts_with(kAllocationFault) && fault.substr(kAllocationFault.size()) == point) {
+    throw std::bad_alloc();
+  }
 }
 
 }  // namespace machine

@@ -1,9 +1,11 @@
 // Memory for one run over a big script, in one place: huge-page advice for large arrays, text
-// buffers reserved at their final size, and the heap grown ahead of the records.
+// buffers reserved at their final size, the heap grown ahead of the records, and the failed
+// allocations a test makes on purpose.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace machine {
 
@@ -31,9 +33,18 @@ void PrepareHeap(size_t scriptBytes);
 /// the system, which would have to clear the pages again. Off with the heap warmer's switch.
 void PreparePoolHeap();
 
+/// Whether the fault a test makes on purpose, the environment variable VESTREL_TEST_FAULT (read
+/// once per process), is `fault`, the whole value ("threads": threads::ThreadsRefused).
+bool TestFaultIs(std::string_view fault);
+/// Throws std::bad_alloc when VESTREL_TEST_FAULT is "oom:" followed by `point`: an allocation
+/// at the named point fails.
+void FailAllocationAt(std::string_view point);
+
 namespace detail {
 /// The switch as read from the variable's value (nullptr: unset); for the tests.
 bool heapWarmerFrom(const char* value);
+/// Whether the fault variable's value (nullptr: unset) is `fault`; for the tests.
+bool faultMatches(const char* value, std::string_view fault);
 }  // namespace detail
 
 }  // namespace machine

@@ -4,10 +4,27 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace machine {
 namespace {
+
+TEST(FaultSettingTest, WholeValueMatches) {
+  struct Case {
+    const char* value;
+    std::string_view fault;
+    bool matches;
+  };
+  const Case cases[] = {
+      {nullptr, "threads", false},  {"", "threads", false},         {"threads", "threads", true},
+      {"thread", "threads", false}, {"threads2", "threads", false}, {"THREADS", "threads", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(detail::faultMatches(c.value, c.fault), c.matches)
+        << (c.value ? c.value : "(unset)") << " / " << c.fault;
+  }
+}
 
 TEST(HeapWarmerSwitchTest, OnlyZeroTurnsItOff) {
   struct Case {

@@ -9,9 +9,9 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/jsonw/jsonw.h"
-#include "pkg/metadata/chunk.h"
-#include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
+#include "pkg/text/chunk.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 

@@ -13,7 +13,7 @@
 #include "lib/ombrix/ombrix.h"
 #include "pkg/casemap/casemap.h"
 #include "pkg/metadata/strconv.h"
-#include "pkg/metadata/text.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 

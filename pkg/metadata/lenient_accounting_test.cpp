@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "pkg/metadata/grammar/fast_parser/lenient.h"
+#include "pkg/metadata/grammar/testing/table_count.h"
 #include "pkg/metadata/grammar/vocabulary/table_start.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "pkg/machine/threads.h"
-#include "pkg/metadata/json_batch_helper.h"
+#include "pkg/machine/memory.h"
+#include "pkg/threads/batch_helper.h"
 
 namespace metadata {
 
@@ -203,7 +203,7 @@ constexpr size_t kBatchReserve = kJSONBatchBytes + kJSONBatchBytes / 4;
 void StreamTablesJSON(const TableList& tables, const std::function<void(std::string_view)>& sink) {
   const std::vector<size_t> ends = batchEnds(tables);
   // A single batch is written here alone: a thread would cost more than it saves.
-  std::optional<JSONBatchHelper> helper;
+  std::optional<threads::BatchHelper> helper;
   if (ends.size() > 1) {
     helper.emplace(
         ends.size(), [&](size_t i, std::string& out) { formatBatch(tables, ends, i, out); },
@@ -227,6 +227,28 @@ std::pair<Column*, ombrix::Error> Table::FindColumn(std::string_view name) {
   if (Column* c = lookupColumn(name)) return {c, ombrix::Error()};
   ombrix::Error err = ombrix::New(std::string(kErrColumnNotFound));
   return {nullptr, ombrix::Annotate(err, kAnnColumnNotFound, Database, Name, name)};
+}
+
+// Up to this many columns a scan costs less than an index.
+constexpr size_t kScannedColumns = 32;
+
+Column* Table::lookupColumn(std::string_view name) const {
+  if (Columns.size() <= kScannedColumns || Columns.size() >= casemap::FoldedIndex::kMaxNames) {
+    for (const auto& c : Columns) {
+      if (c && casemap::EqualFold(c->Name, name)) return c.get();
+    }
+    return nullptr;
+  }
+  // A list that shrank was rebuilt by its owner; one that outgrew the slots is indexed anew.
+  if (!columnIndex_ || !columnIndex_->Follows(Columns.size())) {
+    columnIndex_ = std::make_shared<casemap::FoldedIndex>(Columns.size());
+  }
+  const size_t at =
+      columnIndex_->Find(name, Columns.size(), [&](size_t i) -> std::optional<std::string_view> {
+        if (!Columns[i]) return std::nullopt;
+        return std::string_view(Columns[i]->Name);
+      });
+  return at == casemap::FoldedIndex::kNone ? nullptr : Columns[at].get();
 }
 
 }  // namespace metadata

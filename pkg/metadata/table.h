@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "lib/ombrix/ombrix.h"
+#include "pkg/casemap/folded_index.h"
 #include "pkg/jsonw/jsonw.h"
 #include "pkg/metadata/column.h"
-#include "pkg/metadata/text.h"
 #include "pkg/orderedmap/map.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 
@@ -122,8 +123,7 @@ struct Table {
   ombrix::Error extendKeyVal(std::string_view keyText, std::string_view valueText);
 
  private:
-  struct ColumnIndex;
-  mutable std::shared_ptr<ColumnIndex> columnIndex_;  // built by lookupColumn when worth it
+  mutable std::shared_ptr<casemap::FoldedIndex> columnIndex_;  // by lookupColumn when worth it
 };
 
 using TableList = std::vector<std::unique_ptr<Table>>;

@@ -11,10 +11,10 @@
 
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
-#include "pkg/machine/threads.h"
-#include "pkg/metadata/grammar/diagnostic/read_script.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/read_script.h"
 #include "pkg/metadata/grammar/tree/walk.h"
 #include "pkg/metadata/tera_listener.h"
 #include "pkg/platform/process.h"
@@ -132,7 +132,7 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
     leftOut.push_back({inside.table, inside.line,
                        ombrix::Sprintf(kTableInside, inside.statement, inside.statementLine)});
   }
-  for (const auto& left : listener.leftOut()) {
+  for (const auto& left : listener.lenientTables().leftOut()) {
     leftOut.push_back({left.statement, left.line, ombrix::Sprintf(kTableProblem, left.problem)});
   }
   std::stable_sort(leftOut.begin(), leftOut.end(),
@@ -143,7 +143,7 @@ void reportLenient(const grammar::LenientReport& lenient, const std::string& fil
   }
 
   std::vector<grammar::LenientReport::Dropped> dropped = lenient.droppedAnnotations;
-  for (const auto& d : listener.droppedAnnotations()) {
+  for (const auto& d : listener.lenientTables().droppedAnnotations()) {
     dropped.push_back({d.statement, d.count, static_cast<int32_t>(d.firstLine)});
   }
   std::stable_sort(dropped.begin(), dropped.end(),

@@ -11,6 +11,7 @@
 #include "pkg/casemap/casemap.h"
 #include "pkg/debug/debug.h"
 #include "pkg/metadata/extensions_table.h"
+#include "pkg/metadata/tera_listener_messages.h"
 
 namespace metadata {
 
@@ -36,10 +37,10 @@ std::string_view ContextName(StatementContext ctx) {
 }
 
 teraListener::teraListener(std::string scriptName, Text scriptText)
-    : filename(std::move(scriptName)),
-      script(std::move(scriptText)),
-      pendingColumn(std::make_unique<Column>()) {
-  parsedColumn = pendingColumn.get();
+    : filename_(std::move(scriptName)),
+      script_(std::move(scriptText)),
+      pendingColumn_(std::make_unique<Column>()) {
+  parsedColumn_ = pendingColumn_.get();
 }
 
 std::string_view teraListener::nameText(const grammar::Context& node) {
@@ -54,10 +55,10 @@ std::string_view teraListener::nameText(const grammar::Context& node) {
 }
 
 void teraListener::Reset() {
-  Text text = std::move(script);
-  const bool lenient = lenient_;
-  *this = teraListener(filename, std::move(text));
-  lenient_ = lenient;
+  Text text = std::move(script_);
+  const bool lenient = lenient_.has_value();
+  *this = teraListener(filename_, std::move(text));
+  SetLenient(lenient);
 }
 
 namespace {
@@ -82,90 +83,115 @@ std::string oneLine(const ombrix::Error& e) {
   return text;
 }
 
+// "CREATE TABLE db.t", the names as written.
+std::string statementName(const Table& t) {
+  std::string statement = "CREATE TABLE ";
+  if (!t.Database.empty()) statement += std::string(t.Database.view()) + ".";
+  statement += t.Name.view();
+  return statement;
+}
+
 }  // namespace
 
+void LenientTables::LeaveOut(std::string statement) {
+  leftOut_.push_back({std::move(statement), createLine_, oneLine(tableProblem_)});
+  tableProblem_ = {};
+  droppingAnnotations_ = true;
+}
+
+bool LenientTables::BeginAnnotation(int64_t line) {
+  if (!droppingAnnotations_) return false;
+  inDroppedAnnotation_ = true;
+  const LeftOut& table = leftOut_.back();
+  if (dropped_.empty() || dropped_.back().statement != table.statement ||
+      dropped_.back().firstLine < table.line) {
+    dropped_.push_back({table.statement, 0, line});
+  }
+  ++dropped_.back().count;
+  return true;
+}
+
+const LenientTables& teraListener::lenientTables() const {
+  static const LenientTables none;
+  return lenient_ ? *lenient_ : none;
+}
+
 void teraListener::problem(ombrix::Error e) {
-  if (lenient_ && pendingTable != nullptr) {
-    if (!tableProblem_) tableProblem_ = std::move(e);
+  if (lenient_ && pendingTable_ != nullptr) {
+    lenient_->KeepProblem(std::move(e));
     return;
   }
   addError(std::move(e));
 }
 
 WalkResult teraListener::Result() const {
-  return {err, stream, createStartCodePoint, createStartByte, parsedTable};
+  WalkResult result = walked_;
+  result.lastTable = parsedTable_;
+  return result;
 }
 
 // ---- Statements ----
 
 void teraListener::EnterCreate_statement(grammar::Create_statementContext node) {
-  ctx = StatementContext::kCreate;
+  ctx_ = StatementContext::kCreate;
   const grammar::Token& first = node.GetStart();
-  if (!stream) stream = node.tree().source();
-  if (parsedTable != nullptr) {
+  if (!walked_.stream) walked_.stream = node.tree().source();
+  if (parsedTable_ != nullptr) {
     // The previous table's DDL: from its first character to the one before this statement,
     // with everything that stands between the two statements.
-    const std::string_view text = *stream;
-    const auto from = static_cast<size_t>(std::max<int64_t>(createStartByte, 0));
+    const std::string_view text = *walked_.stream;
+    const auto from = static_cast<size_t>(std::max<int64_t>(walked_.createStartByte, 0));
     const auto to = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
     if (from < to && from < text.size()) {
-      parsedTable->OriginalDDL = partOfScript(text.substr(from, to - from));
+      parsedTable_->OriginalDDL = partOfScript(text.substr(from, to - from));
     } else {
-      parsedTable->OriginalDDL.clear();
+      parsedTable_->OriginalDDL.clear();
     }
   }
-  createStartCodePoint = first.start;
-  createStartByte = first.byteStart;
-  if (pendingTable != nullptr) {
+  walked_.createStartCodePoint = first.start;
+  walked_.createStartByte = first.byteStart;
+  if (pendingTable_ != nullptr) {
     // A statement that never ended: its columns go with it, so parsedColumn must not point
     // into them.
-    pendingColumn = std::make_unique<Column>();
-    parsedColumn = pendingColumn.get();
+    pendingColumn_ = std::make_unique<Column>();
+    parsedColumn_ = pendingColumn_.get();
   }
-  pendingTable = std::make_unique<Table>();
-  parsedTable = pendingTable.get();
-  tableProblem_ = {};
-  createLine_ = first.line;
-  droppingAnnotations_ = false;
+  pendingTable_ = std::make_unique<Table>();
+  parsedTable_ = pendingTable_.get();
+  if (lenient_) lenient_->BeginTable(first.line);
 }
 
 void teraListener::ExitCreate_statement(grammar::Create_statementContext) {
-  if (pendingTable == nullptr) return;
-  if (tableProblem_) {
+  if (pendingTable_ == nullptr) return;
+  if (lenient_ && lenient_->LeavesOut()) {
     // Left out: nothing of it is recorded, and no later annotation may reach it.
-    const Table& t = *pendingTable;
-    std::string statement = "CREATE TABLE ";
-    if (!t.Database.empty()) statement += std::string(t.Database.view()) + ".";
-    statement += t.Name.view();
-    leftOut_.push_back({std::move(statement), createLine_, oneLine(tableProblem_)});
-    tableProblem_ = {};
-    droppingAnnotations_ = true;
-    pendingColumn = std::make_unique<Column>();
-    parsedColumn = pendingColumn.get();
-    pendingTable.reset();
-    parsedTable = nullptr;
+    lenient_->LeaveOut(statementName(*pendingTable_));
+    pendingColumn_ = std::make_unique<Column>();
+    parsedColumn_ = pendingColumn_.get();
+    pendingTable_.reset();
+    parsedTable_ = nullptr;
     return;
   }
-  if (pendingTable->Database.empty()) pendingTable->Database = texts_.Get(defaultDatabase);
-  tablesByName_.Add(pendingTable.get());
-  tables.push_back(std::move(pendingTable));
+  if (pendingTable_->Database.empty()) pendingTable_->Database = texts_.Get(defaultDatabase_);
+  tablesByName_.Add(pendingTable_.get());
+  tables_.push_back(std::move(pendingTable_));
 }
 
 void teraListener::EnterDatabase_statement(grammar::Database_statementContext) {
-  ctx = StatementContext::kDatabase;
+  ctx_ = StatementContext::kDatabase;
 }
 
 void teraListener::EnterTable_comment_statement(grammar::Table_comment_statementContext) {
-  ctx = StatementContext::kTableComment;
+  ctx_ = StatementContext::kTableComment;
 }
 
 void teraListener::EnterTable_column_comment_statement(
     grammar::Table_column_comment_statementContext) {
-  ctx = StatementContext::kColumnComment;
+  ctx_ = StatementContext::kColumnComment;
 }
 
 void teraListener::EnterCollect_statement(grammar::Collect_statementContext) {
-  ctx = StatementContext::kCollectStats;
+  ctx_ = StatementContext::kCollectStats;
 }
 
 namespace {
@@ -182,14 +208,14 @@ bool namesCreatedTable(grammar::Context name) {
 }  // namespace
 
 void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
-  if (ctx == StatementContext::kCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) {
-      parsedTable->Database = texts_.Get(nameText(node));
+  if (ctx_ == StatementContext::kCreate) {
+    if (namesCreatedTable(node) && parsedTable_ != nullptr) {
+      parsedTable_->Database = texts_.Get(nameText(node));
     }
-  } else if (ctx == StatementContext::kDatabase) {
-    defaultDatabase = nameText(node);
-  } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment ||
-             ctx == StatementContext::kCollectStats) {
+  } else if (ctx_ == StatementContext::kDatabase) {
+    defaultDatabase_ = nameText(node);
+  } else if (ctx_ == StatementContext::kTableComment || ctx_ == StatementContext::kColumnComment ||
+             ctx_ == StatementContext::kCollectStats) {
     // The database of a commented or analysed table is not used.
   } else {
     problem(wrongContext(kErrCtxDatabaseName));
@@ -197,11 +223,11 @@ void teraListener::EnterDatabase_name(grammar::Database_nameContext node) {
 }
 
 void teraListener::EnterTable_name(grammar::Table_nameContext node) {
-  if (ctx == StatementContext::kCreate) {
-    if (namesCreatedTable(node) && parsedTable != nullptr) parsedTable->Name = nameText(node);
-  } else if (ctx == StatementContext::kTableComment || ctx == StatementContext::kColumnComment) {
-    commentedTable = nameText(node);
-  } else if (ctx == StatementContext::kCollectStats) {
+  if (ctx_ == StatementContext::kCreate) {
+    if (namesCreatedTable(node) && parsedTable_ != nullptr) parsedTable_->Name = nameText(node);
+  } else if (ctx_ == StatementContext::kTableComment || ctx_ == StatementContext::kColumnComment) {
+    commentedTable_ = nameText(node);
+  } else if (ctx_ == StatementContext::kCollectStats) {
     // Statistics leave no trace in the records.
   } else {
     problem(wrongContext(kErrCtxTableName));
@@ -209,42 +235,42 @@ void teraListener::EnterTable_name(grammar::Table_nameContext node) {
 }
 
 void teraListener::EnterSet_multiset(grammar::Set_multisetContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(wrongContext(kErrCtxSetMultiset));
     return;
   }
-  if (parsedTable != nullptr) parsedTable->SetOrMultiset = texts_.Get(node.GetText(scratch_));
+  if (parsedTable_ != nullptr) parsedTable_->SetOrMultiset = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterTable_kind_volatile(grammar::Table_kind_volatileContext) {
-  if (ctx == StatementContext::kCreate && parsedTable != nullptr) parsedTable->IsVolatile = true;
+  if (ctx_ == StatementContext::kCreate && parsedTable_ != nullptr) parsedTable_->IsVolatile = true;
 }
 
 void teraListener::EnterCto_isolated_loading(grammar::Cto_isolated_loadingContext) {
   // Any isolated loading clause counts, WITH NO ISOLATED LOADING included.
-  if (parsedTable != nullptr) parsedTable->IsolatedLoading = true;
+  if (parsedTable_ != nullptr) parsedTable_->IsolatedLoading = true;
 }
 
 void teraListener::EnterComment_val(grammar::Comment_valContext node) {
-  if (ctx != StatementContext::kTableComment && ctx != StatementContext::kColumnComment) return;
+  if (ctx_ != StatementContext::kTableComment && ctx_ != StatementContext::kColumnComment) return;
   const std::string literal = node.GetText();
   std::string_view t = literal;
   if (!t.empty() && t.front() == '\'') t.remove_prefix(1);
   if (!t.empty() && t.back() == '\'') t.remove_suffix(1);
   const std::string comment = unescapeQuotes(trimSpace(t));
 
-  Table* table = findTableByName(commentedTable);
+  Table* table = findTableByName(commentedTable_);
   if (table == nullptr) {
-    debug::Printf(kDebugNoTable, commentedTable);
+    debug::Printf(kDebugNoTable, commentedTable_);
     return;
   }
-  if (ctx == StatementContext::kTableComment) {
+  if (ctx_ == StatementContext::kTableComment) {
     table->Comment = texts_.Get(comment);
     return;
   }
-  Column* column = findColumnByName(table, commentedColumn);
+  Column* column = findColumnByName(table, commentedColumn_);
   if (column == nullptr) {
-    debug::Printf(kDebugNoColumn, commentedColumn);
+    debug::Printf(kDebugNoColumn, commentedColumn_);
     return;
   }
   column->Comment = texts_.Get(comment);
@@ -253,12 +279,12 @@ void teraListener::EnterComment_val(grammar::Comment_valContext node) {
 // ---- Lookups ----
 
 Text teraListener::partOfScript(std::string_view part) const {
-  const std::string_view whole = script.view();
+  const std::string_view whole = script_.view();
   if (part.empty() || whole.empty() || part.data() < whole.data() ||
       part.data() + part.size() > whole.data() + whole.size()) {
     return Text(part);
   }
-  return script.Part(static_cast<size_t>(part.data() - whole.data()), part.size());
+  return script_.Part(static_cast<size_t>(part.data() - whole.data()), part.size());
 }
 
 Table* teraListener::findTableByName(std::string_view name) const {

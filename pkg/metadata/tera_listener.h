@@ -1,5 +1,5 @@
 // The listener that walks the parse tree of a whole script and builds its Table records:
-// statements, columns, data types, indexes and extension pairs. Problems are gathered in `err`
+// statements, columns, data types, indexes and extension pairs. Problems are gathered (Result)
 // and the walk goes on.
 #pragma once
 
@@ -15,8 +15,9 @@
 #include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/tree/listener_of.h"
 #include "pkg/metadata/key_hints.h"
+#include "pkg/metadata/lenient_tables.h"
 #include "pkg/metadata/table.h"
-#include "pkg/metadata/text.h"
+#include "pkg/text/text.h"
 
 namespace metadata {
 
@@ -65,33 +66,30 @@ class teraListener : public grammar::ListenerOf<teraListener> {
   /// walked. A listener that keeps state of its own resets that as well.
   virtual void Reset();
 
-  const std::string& scriptName() const { return filename; }
+  const std::string& scriptName() const { return filename_; }
   WalkResult Result() const;
   /// Moves the finished tables out.
-  TableList TakeTables() { return std::move(tables); }
+  TableList TakeTables() { return std::move(tables_); }
   /// Moves out the hints for the failed pairs whose keys look like misspelt known keys.
-  std::vector<KeyHint> TakeHints() { return std::move(hints); }
+  std::vector<KeyHint> TakeHints() { return std::move(hints_); }
   /// Adds a problem after those found so far; the parse run adds its own after the walk's.
-  void addError(ombrix::Error e) { err = ombrix::Append(std::move(err), std::move(e)); }
+  void addError(ombrix::Error e) {
+    walked_.err = ombrix::Append(std::move(walked_.err), std::move(e));
+  }
 
   /// The lenient reading: a problem that the table builder finds in a CREATE TABLE statement
   /// (outside its annotations) leaves that table out instead of failing the run, and the
-  /// annotations after it, up to the next CREATE TABLE, are dropped. Kept by Reset.
-  void SetLenient(bool lenient) { lenient_ = lenient; }
-  /// A table left out for a problem of its own.
-  struct LeftOut {
-    std::string statement;  // "CREATE TABLE db.t", the names as written
-    int64_t line = 0;
-    std::string problem;  // the problem on one line, without positions in the code
-  };
-  /// Annotations dropped because the table they follow was left out.
-  struct DroppedAnnotations {
-    std::string statement;
-    int64_t count = 0;
-    int64_t firstLine = 0;
-  };
-  const std::vector<LeftOut>& leftOut() const { return leftOut_; }
-  const std::vector<DroppedAnnotations>& droppedAnnotations() const { return dropped_; }
+  /// annotations after it, up to the next CREATE TABLE, are dropped (see LenientTables). Kept
+  /// by Reset.
+  void SetLenient(bool lenient) {
+    if (lenient) {
+      lenient_.emplace();
+    } else {
+      lenient_.reset();
+    }
+  }
+  /// What the lenient reading left out here; empty when the reading is not lenient.
+  const LenientTables& lenientTables() const;
 
   // Statements (tera_listener.cpp).
   void EnterCreate_statement(grammar::Create_statementContext ctx) override;
@@ -155,61 +153,18 @@ class teraListener : public grammar::ListenerOf<teraListener> {
   /// The message `format` ("...: wrong context: ctx=%s, file=%s") filled with the context's
   /// name and the script's.
   ombrix::Error wrongContext(std::string_view format) const {
-    return ombrix::Errorf(format, ContextName(ctx), filename);
+    return ombrix::Errorf(format, ContextName(ctx_), filename_);
   }
-
-  std::string filename;
-  /// Code-point index at which the CREATE TABLE statement begun last starts; -1 before the first.
-  int64_t createStartCodePoint = -1;
-  /// Byte offset in `stream` of the same character.
-  int64_t createStartByte = -1;
-  /// The script text the tree was parsed from; absent until the first CREATE TABLE statement.
-  std::optional<std::string_view> stream;
-  /// The same script as one shared text, when the caller has it.
-  Text script;
-  TableList tables;
-  /// The table begun last; stays set after its statement ended. Owned by `tables` once the
-  /// statement ended, by `pendingTable` before.
-  Table* parsedTable = nullptr;
-  std::unique_ptr<Table> pendingTable;
-  /// The column begun last. Owned by its table once its definition ended, by `pendingColumn`
-  /// before (and before the first column, an empty column of no table).
-  Column* parsedColumn = nullptr;
-  std::unique_ptr<Column> pendingColumn;
-  /// Table and column named by the latest COMMENT ON statement.
-  std::string commentedTable;
-  std::string commentedColumn;
-  /// Token texts of the partition clause being read; views into the script text.
-  std::vector<std::string_view> parserPartitions;
-  /// Database named by the latest DATABASE statement.
-  std::string defaultDatabase;
-  /// Key of the extension pair being read and its line; kept until the next key.
-  std::string parsedKey;
-  int64_t parsedKeyLine = 0;
-  /// A hint for each failed pair whose key looks like a misspelt known key.
-  std::vector<KeyHint> hints;
-  StatementContext ctx = StatementContext::kUnknown;
-  /// Context saved while a partition clause is read.
-  StatementContext ctxBeforePartition = StatementContext::kUnknown;
-  /// Context in force when the current annotation began; given back when it ends, so that
-  /// columns after an annotation inside a column list are still read as columns.
-  StatementContext ctxBeforeExtend = StatementContext::kUnknown;
-  ombrix::Error err;
-  /// A problem of the table builder: appended to `err`, or in the lenient reading, while a
-  /// CREATE TABLE statement is read, the first one kept as the reason to leave it out.
+  /// A problem of the table builder: appended to the walk's problems, or in the lenient
+  /// reading, while a CREATE TABLE statement is read, the first one kept as the reason to leave
+  /// it out.
   void problem(ombrix::Error e);
-  bool lenient_ = false;
-  /// The first problem of the CREATE TABLE statement being read (lenient reading).
-  ombrix::Error tableProblem_;
-  int64_t createLine_ = 0;
-  /// Set from a table left out until the next CREATE TABLE; the annotation being passed over.
-  bool droppingAnnotations_ = false;
-  bool inDroppedAnnotation_ = false;
-  std::vector<LeftOut> leftOut_;
-  std::vector<DroppedAnnotations> dropped_;
-
-  /// `part` (a view into the parsed text) as a part of `script` when it lies within it.
+  /// `part` (a view into the parsed text) as a part of `script_` when it lies within it.
   Text partOfScript(std::string_view part) const;
+  /// The text of a name node. A double-quoted name (read leniently) stands without its quotes,
+  /// and a doubled quote inside it for one.
+  std::string_view nameText(const grammar::Context& node);
+
   /// The first finished table of each folded name (casemap::SimpleFold), so that COMMENT ON
   /// statements do not scan the table list. Open addressing in one array: a script's tables
   /// are counted in tens of thousands, and a node each would be freed one by one at the end.
@@ -229,15 +184,6 @@ class teraListener : public grammar::ListenerOf<teraListener> {
     };
     flatindex::FlatIndex<Slot, SlotIsFree> slots_;
   };
-  TableIndex tablesByName_;
-  /// One stored text per repeated value of the script (types, names, databases, comments).
-  TextPool texts_;
-  /// Room for node texts that are not one stretch of the script.
-  std::string scratch_;
-  std::string nameScratch_;
-  /// The text of a name node. A double-quoted name (read leniently) stands without its quotes,
-  /// and a doubled quote inside it for one.
-  std::string_view nameText(const grammar::Context& node);
   /// A type as written -> its DataType and DataTypeBase, for the few types a script repeats on
   /// most of its lines; by hash, one entry per slot.
   struct TypeTexts {
@@ -245,10 +191,57 @@ class teraListener : public grammar::ListenerOf<teraListener> {
     Text type;
     Text base;
   };
-  std::vector<TypeTexts> simpleTypes_;
-  std::vector<TypeTexts> characterTypes_;
   /// The entry of `written` in `memo`: filled (written not empty) when it holds that type.
   static TypeTexts& typeEntry(std::vector<TypeTexts>& memo, std::string_view written);
+
+  // What is built.
+  std::string filename_;
+  /// The problems so far, the script text and where the CREATE TABLE statement begun last
+  /// starts, as Result gives them.
+  WalkResult walked_;
+  /// The same script as one shared text, when the caller has it.
+  Text script_;
+  TableList tables_;
+  /// A hint for each failed pair whose key looks like a misspelt known key.
+  std::vector<KeyHint> hints_;
+  /// The lenient reading's account, when the reading is lenient.
+  std::optional<LenientTables> lenient_;
+
+  // Where the walk is.
+  StatementContext ctx_ = StatementContext::kUnknown;
+  /// Context saved while a partition clause is read.
+  StatementContext ctxBeforePartition_ = StatementContext::kUnknown;
+  /// Context in force when the current annotation began; given back when it ends, so that
+  /// columns after an annotation inside a column list are still read as columns.
+  StatementContext ctxBeforeExtend_ = StatementContext::kUnknown;
+  /// The table begun last; stays set after its statement ended. Owned by `tables_` once the
+  /// statement ended, by `pendingTable_` before.
+  Table* parsedTable_ = nullptr;
+  std::unique_ptr<Table> pendingTable_;
+  /// The column begun last. Owned by its table once its definition ended, by `pendingColumn_`
+  /// before (and before the first column, an empty column of no table).
+  Column* parsedColumn_ = nullptr;
+  std::unique_ptr<Column> pendingColumn_;
+  /// Table and column named by the latest COMMENT ON statement.
+  std::string commentedTable_;
+  std::string commentedColumn_;
+  /// Token texts of the partition clause being read; views into the script text.
+  std::vector<std::string_view> partitions_;
+  /// Database named by the latest DATABASE statement.
+  std::string defaultDatabase_;
+  /// Key of the extension pair being read and its line; kept until the next key.
+  std::string parsedKey_;
+  int64_t parsedKeyLine_ = 0;
+
+  // Caches: texts stored once, tables by name, types as written, room for texts.
+  TableIndex tablesByName_;
+  /// One stored text per repeated value of the script (types, names, databases, comments).
+  TextPool texts_;
+  std::vector<TypeTexts> simpleTypes_;
+  std::vector<TypeTexts> characterTypes_;
+  /// Room for node texts that are not one stretch of the script.
+  std::string scratch_;
+  std::string nameScratch_;
 };
 
 /// `txt` when `delimiter` is empty or absent; "" when `txt` begins with it; otherwise the part
@@ -259,50 +252,5 @@ std::string_view leftOf(std::string_view txt, std::string_view delimiter);
 /// the position of its first occurrence, trimmed of Unicode white space, with one space before
 /// it ("" when nothing is left).
 std::string rightOfOrEmpty(std::string_view txt, std::string_view delimiter);
-
-// Messages.
-inline constexpr std::string_view kErrCtxDatabaseName =
-    "EnterDatabase_name: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxTableName =
-    "EnterTable_name: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxSetMultiset =
-    "EnterSet_multiset: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxEnterRegularColumn =
-    "EnterRegular_column: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxExitRegularColumn =
-    "ExitRegular_column: wrong context: ctx=%s, filename=%s";
-inline constexpr std::string_view kErrCtxColumnName =
-    "EnterColumn_name: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxServerCharacterSet =
-    "EnterServer_character_set: unexpected character set keyword: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxCasespecific =
-    "EnterCasespecific_attr: unexpected case specific keyword: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxDataTypeSimple =
-    "EnterData_type_simple: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxCharacterDataType =
-    "EnterCharacter_data_type_base: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxClobDataType =
-    "EnterClob_data_type_base: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxJsonDataType =
-    "EnterJson_data_type: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxIsMandatory =
-    "EnterIs_mandatory: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrCtxScale = "EnterScale: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrScaleConversion =
-    "EnterScale: conversion failure: err=%w, file=%s";
-inline constexpr std::string_view kErrCtxPrecision =
-    "EnterPrecision: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kErrPrecisionConversion =
-    "EnterPrecision: conversion failure: err=%w, file=%s";
-inline constexpr std::string_view kErrCtxEnterDerivedColumn =
-    "EnterDerived_column: wrong context: ctx=%s, filename=%s";
-inline constexpr std::string_view kErrCtxExitDerivedColumn =
-    "ExitDerived_column: wrong context: ctx=%s, file=%s";
-inline constexpr std::string_view kMsgUpiColumnNotFound =
-    "tried to label UPI column as primary, but failed to find it";
-inline constexpr std::string_view kErrPairBeforeTable =
-    "extension pair before any CREATE TABLE statement: %s=%s";
-inline constexpr std::string_view kDebugNoTable = "---> no table: %s";
-inline constexpr std::string_view kDebugNoColumn = "---> no column: %s";
 
 }  // namespace metadata

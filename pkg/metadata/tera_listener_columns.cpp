@@ -9,6 +9,7 @@
 #include "pkg/metadata/extensions_table.h"
 #include "pkg/metadata/strconv.h"
 #include "pkg/metadata/tera_listener.h"
+#include "pkg/metadata/tera_listener_messages.h"
 
 namespace metadata {
 
@@ -62,58 +63,58 @@ ombrix::Error sizeValue(std::string_view text, int64_t& value) {
 }  // namespace
 
 void teraListener::EnterRegular_column(grammar::Regular_columnContext) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(wrongContext(kErrCtxEnterRegularColumn));
     return;
   }
-  pendingColumn = std::make_unique<Column>();
-  parsedColumn = pendingColumn.get();
+  pendingColumn_ = std::make_unique<Column>();
+  parsedColumn_ = pendingColumn_.get();
 }
 
 void teraListener::ExitRegular_column(grammar::Regular_columnContext) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(wrongContext(kErrCtxExitRegularColumn));
     return;
   }
-  if (pendingColumn != nullptr && parsedTable != nullptr) {
-    parsedTable->Columns.push_back(std::move(pendingColumn));
+  if (pendingColumn_ != nullptr && parsedTable_ != nullptr) {
+    parsedTable_->Columns.push_back(std::move(pendingColumn_));
   }
 }
 
 void teraListener::EnterDerived_column(grammar::Derived_columnContext) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxEnterDerivedColumn), ""));
     return;
   }
-  pendingColumn = std::make_unique<Column>();
-  pendingColumn->IsDerived = true;
-  parsedColumn = pendingColumn.get();
+  pendingColumn_ = std::make_unique<Column>();
+  pendingColumn_->IsDerived = true;
+  parsedColumn_ = pendingColumn_.get();
 }
 
 void teraListener::ExitDerived_column(grammar::Derived_columnContext) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxExitDerivedColumn), ""));
     return;
   }
-  if (pendingColumn != nullptr && parsedTable != nullptr) {
-    parsedTable->Columns.push_back(std::move(pendingColumn));
+  if (pendingColumn_ != nullptr && parsedTable_ != nullptr) {
+    parsedTable_->Columns.push_back(std::move(pendingColumn_));
   }
 }
 
 void teraListener::EnterColumn_name(grammar::Column_nameContext node) {
-  if (ctx == StatementContext::kColumnComment) {
-    commentedColumn = nameText(node);
-  } else if (ctx == StatementContext::kIndexPartition) {
+  if (ctx_ == StatementContext::kColumnComment) {
+    commentedColumn_ = nameText(node);
+  } else if (ctx_ == StatementContext::kIndexPartition) {
     // A column of the partition clause; its tokens are taken when the clause ends.
-  } else if (ctx == StatementContext::kCreate) {
-    parsedColumn->Name = texts_.Get(nameText(node));
+  } else if (ctx_ == StatementContext::kCreate) {
+    parsedColumn_->Name = texts_.Get(nameText(node));
   } else {
     problem(wrongContext(kErrCtxColumnName));
   }
 }
 
 void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxDataTypeSimple), ""));
     return;
   }
@@ -126,12 +127,12 @@ void teraListener::EnterData_type_simple(grammar::Data_type_simpleContext node) 
     base += rightOfOrEmpty(type, ")");
     entry = {texts_.Get(written), texts_.Get(type), texts_.Get(base)};
   }
-  parsedColumn->DataType = entry.type;
-  parsedColumn->DataTypeBase = entry.base;
+  parsedColumn_->DataType = entry.type;
+  parsedColumn_->DataTypeBase = entry.base;
 }
 
 void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_baseContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxCharacterDataType), ""));
     return;
   }
@@ -141,8 +142,8 @@ void teraListener::EnterCharacter_data_type_base(grammar::Character_data_type_ba
     const Text type = texts_.Get(written);
     entry = {type, type, texts_.Get(trimSpace(leftOf(type, "(")))};
   }
-  parsedColumn->DataType = entry.type;
-  parsedColumn->DataTypeBase = entry.base;
+  parsedColumn_->DataType = entry.type;
+  parsedColumn_->DataTypeBase = entry.base;
 }
 
 teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
@@ -155,15 +156,15 @@ teraListener::TypeTexts& teraListener::typeEntry(std::vector<TypeTexts>& memo,
 }
 
 void teraListener::EnterClob_data_type_base(grammar::Clob_data_type_baseContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxClobDataType), ""));
     return;
   }
-  parsedColumn->DataType = texts_.Get(node.GetText(scratch_));
+  parsedColumn_->DataType = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxJsonDataType), ""));
     return;
   }
@@ -174,79 +175,79 @@ void teraListener::EnterJson_data_type(grammar::Json_data_typeContext node) {
   const auto from = static_cast<size_t>(std::max<int64_t>(first.byteStart, 0));
   const auto to = static_cast<size_t>(std::max<int64_t>(last.byteStart + last.byteLength, 0));
   if (from < to && to <= source.size()) {
-    parsedColumn->DataType = source.substr(from, to - from);
+    parsedColumn_->DataType = source.substr(from, to - from);
   } else {
-    parsedColumn->DataType.clear();
+    parsedColumn_->DataType.clear();
   }
-  parsedColumn->DataTypeBase = "JSON";
+  parsedColumn_->DataTypeBase = "JSON";
 }
 
 void teraListener::EnterScale(grammar::ScaleContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxScale), ""));
     return;
   }
   int64_t value = 0;
   if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
-    problem(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename), ""));
+    problem(ombrix::Annotate(ombrix::Errorf(kErrScaleConversion, e, filename_), ""));
     return;
   }
-  parsedColumn->Scale = value;
+  parsedColumn_->Scale = value;
 }
 
 void teraListener::EnterPrecision(grammar::PrecisionContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxPrecision), ""));
     return;
   }
   int64_t value = 0;
   if (ombrix::Error e = sizeValue(node.GetText(scratch_), value)) {
-    problem(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename), ""));
+    problem(ombrix::Annotate(ombrix::Errorf(kErrPrecisionConversion, e, filename_), ""));
     return;
   }
-  parsedColumn->Precission = value;
+  parsedColumn_->Precission = value;
 }
 
 void teraListener::EnterIs_mandatory(grammar::Is_mandatoryContext) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxIsMandatory), ""));
     return;
   }
-  parsedColumn->Mandatory = true;
+  parsedColumn_->Mandatory = true;
 }
 
 void teraListener::EnterServer_character_set(grammar::Server_character_setContext node) {
-  if (ctx != StatementContext::kCreate) problem(wrongContext(kErrCtxServerCharacterSet));
-  parsedColumn->CharacterSet = texts_.Get(node.GetText(scratch_));
+  if (ctx_ != StatementContext::kCreate) problem(wrongContext(kErrCtxServerCharacterSet));
+  parsedColumn_->CharacterSet = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterCasespecific_attr(grammar::Casespecific_attrContext node) {
-  if (ctx != StatementContext::kCreate) {
+  if (ctx_ != StatementContext::kCreate) {
     problem(ombrix::Annotate(wrongContext(kErrCtxCasespecific), ""));
   }
   // CASESPECIFIC sets the flag; NOT CASESPECIFIC, CS and NOT CS leave it as it is.
   const std::string text = casemap::FullUpper(node.GetText(scratch_));
-  if (text.size() >= 4 && text.starts_with("CASE")) parsedColumn->CaseSpecific = true;
+  if (text.size() >= 4 && text.starts_with("CASE")) parsedColumn_->CaseSpecific = true;
 }
 
 void teraListener::EnterCompression_val(grammar::Compression_valContext node) {
-  parsedColumn->Compress = texts_.Get(node.GetText(scratch_));
+  parsedColumn_->Compress = texts_.Get(node.GetText(scratch_));
 }
 
 void teraListener::EnterPeriod_from(grammar::Period_fromContext node) {
-  parsedColumn->DerivedFrom = texts_.Get(nameText(node));
+  parsedColumn_->DerivedFrom = texts_.Get(nameText(node));
 }
 
 void teraListener::EnterPeriod_to(grammar::Period_toContext node) {
-  parsedColumn->DerivedTo = texts_.Get(nameText(node));
+  parsedColumn_->DerivedTo = texts_.Get(nameText(node));
 }
 
 void teraListener::EnterDerived_transactiontime(grammar::Derived_transactiontimeContext) {
-  parsedColumn->IsTT = true;
+  parsedColumn_->IsTT = true;
 }
 
 void teraListener::EnterDerived_validtime(grammar::Derived_validtimeContext) {
-  parsedColumn->IsVT = true;
+  parsedColumn_->IsVT = true;
 }
 
 }  // namespace metadata

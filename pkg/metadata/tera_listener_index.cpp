@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pkg/metadata/tera_listener.h"
+#include "pkg/metadata/tera_listener_messages.h"
 
 namespace metadata {
 
@@ -22,65 +23,65 @@ constexpr size_t kPartitionTokens = 20;
 }  // namespace
 
 void teraListener::EnterPrimary_index(grammar::Primary_indexContext) {
-  ctx = StatementContext::kPrimaryIndex;
+  ctx_ = StatementContext::kPrimaryIndex;
 }
 
 void teraListener::ExitPrimary_index(grammar::Primary_indexContext) {
-  ctx = StatementContext::kCreate;
+  ctx_ = StatementContext::kCreate;
 }
 
 void teraListener::EnterUpi_index(grammar::Upi_indexContext) {
-  if (parsedTable != nullptr) parsedTable->PIIsUPI = true;
+  if (parsedTable_ != nullptr) parsedTable_->PIIsUPI = true;
 }
 
 void teraListener::EnterPrimary_index_name(grammar::Primary_index_nameContext node) {
-  if (parsedTable != nullptr) parsedTable->PIName = nameText(node);
+  if (parsedTable_ != nullptr) parsedTable_->PIName = nameText(node);
 }
 
 void teraListener::EnterIndex_column(grammar::Index_columnContext node) {
   // Columns of secondary indexes and of their ORDER BY arrive in "ctxCreate".
-  if (ctx != StatementContext::kPrimaryIndex || parsedTable == nullptr) return;
+  if (ctx_ != StatementContext::kPrimaryIndex || parsedTable_ == nullptr) return;
   const std::string_view name = nameText(node);
-  if (parsedTable->PIIsUPI) {
+  if (parsedTable_->PIIsUPI) {
     // UNIQUE comes before the column list, and the columns before the indexes.
-    auto [column, findErr] = parsedTable->FindColumn(name);
+    auto [column, findErr] = parsedTable_->FindColumn(name);
     if (column != nullptr) {
       column->ColumnExt->Primary = true;
     } else {
       problem(ombrix::Annotate(findErr, kMsgUpiColumnNotFound));
     }
   }
-  parsedTable->PIColumns.push_back(texts_.Get(name));
+  parsedTable_->PIColumns.push_back(texts_.Get(name));
 }
 
 void teraListener::EnterIndex_partitions(grammar::Index_partitionsContext) {
-  ctxBeforePartition = ctx;
-  ctx = StatementContext::kIndexPartition;
-  parserPartitions.clear();
-  parserPartitions.reserve(kPartitionTokens);
+  ctxBeforePartition_ = ctx_;
+  ctx_ = StatementContext::kIndexPartition;
+  partitions_.clear();
+  partitions_.reserve(kPartitionTokens);
 }
 
 void teraListener::ExitIndex_partitions(grammar::Index_partitionsContext node) {
-  ctx = ctxBeforePartition;
+  ctx_ = ctxBeforePartition_;
   // The clause's tokens are the leaves of its subtree, in input order (no rule inside it changes
   // the context). Taken here, so that the walk need not visit every token of the script.
   const bool join = node.JoinsOperators();
   node.tree().ForEachLeaf(node.index(), [&](grammar::NodeKind kind, std::string_view text) {
     if (kind != grammar::NodeKind::kTerminal) return;
-    if (join && !parserPartitions.empty() && joinsAsOperator(parserPartitions.back(), text)) {
-      parserPartitions.back() = std::string_view(parserPartitions.back().data(), 2);
+    if (join && !partitions_.empty() && joinsAsOperator(partitions_.back(), text)) {
+      partitions_.back() = std::string_view(partitions_.back().data(), 2);
       return;
     }
-    parserPartitions.push_back(text);
+    partitions_.push_back(text);
   });
-  if (parsedTable == nullptr) return;
+  if (parsedTable_ == nullptr) return;
   // Re-spaced: one blank between tokens, whatever the script had between them.
   std::string partitions;
-  for (size_t i = 0; i < parserPartitions.size(); ++i) {
+  for (size_t i = 0; i < partitions_.size(); ++i) {
     if (i > 0) partitions.push_back(' ');
-    partitions.append(parserPartitions[i]);
+    partitions.append(partitions_[i]);
   }
-  parsedTable->PIPartitions = partitions;
+  parsedTable_->PIPartitions = partitions;
 }
 
 }  // namespace metadata

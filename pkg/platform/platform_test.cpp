@@ -18,7 +18,7 @@
 #include "pkg/platform/folder.h"
 #include "pkg/platform/per_thread.h"
 #include "pkg/platform/process.h"
-#include "pkg/platform/thread.h"
+#include "pkg/threads/stack_thread.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(Platform, CommandLine) {
 TEST(Platform, ErrorTexts) {
 #if defined(_WIN32)
   // Windows's texts, as the system words them in the user's language, without a line end.
-  for (int code : {kFileNotFound, kPathNotFound, kReadOfADirectory, platform::NoThreadError()}) {
+  for (int code : {kFileNotFound, kPathNotFound, kReadOfADirectory, threads::NoThreadError()}) {
     const std::string text = platform::ErrorText(code);
     EXPECT_FALSE(text.empty()) << code;
     EXPECT_NE(text.back(), '\n') << code;
@@ -60,13 +60,13 @@ TEST(Platform, ErrorTexts) {
     EXPECT_EQ(text.find("winapi error"), std::string::npos) << text;
   }
   EXPECT_EQ(platform::ErrorText(0x7654321), "winapi error #124076833");
-  EXPECT_EQ(platform::NoThreadError(), ERROR_MAX_THRDS_REACHED);
+  EXPECT_EQ(threads::NoThreadError(), ERROR_MAX_THRDS_REACHED);
 #else
   EXPECT_EQ(platform::ErrorText(EAGAIN), "Resource temporarily unavailable");
   EXPECT_EQ(platform::FileErrorText(ENOENT), "no such file or directory");
   EXPECT_EQ(platform::FileErrorText(EISDIR), "is a directory");
   EXPECT_EQ(platform::FileErrorText(100000), "errno 100000");
-  EXPECT_EQ(platform::NoThreadError(), EAGAIN);
+  EXPECT_EQ(threads::NoThreadError(), EAGAIN);
 #endif
 }
 
@@ -151,38 +151,6 @@ TEST(Platform, FoldersAndWrittenFiles) {
   EXPECT_EQ(platform::RemoveFile(name), 0);  // nothing there any more
   EXPECT_EQ(platform::KindOf(name), platform::PathKind::kMissing);
   std::filesystem::remove_all(top, ec);
-}
-
-// The body runs on a thread of its own with the stack asked for: a deep recursion that the
-// default stack of a thread could not hold. Each level takes about 1 KiB of stack and reads it
-// after the call below it, so that the compiler cannot make a loop of it. Returns `n`.
-int depth(int n) {
-  volatile char frame[1024];
-  frame[n % sizeof frame] = 1;
-  if (n == 0) return 0;
-  return depth(n - 1) + frame[n % sizeof frame];
-}
-
-TEST(Platform, ThreadWithLargeStack) {
-  struct Job {
-    int levels;
-    int reached = -1;
-  } job{64 * 1024};  // some 64 MiB of frames
-  EXPECT_EQ(platform::RunOnNewThread(
-                size_t{256} << 20,
-                [](void* arg) {
-                  auto* j = static_cast<Job*>(arg);
-                  j->reached = depth(j->levels);
-                },
-                &job),
-            0);
-  EXPECT_EQ(job.reached, job.levels);
-  // The stack the diagnostic parse asks for (grammar::kParseStackBytes).
-  int ran = 0;
-  EXPECT_EQ(platform::RunOnNewThread(
-                size_t{1} << 30, [](void* arg) { *static_cast<int*>(arg) = 1; }, &ran),
-            0);
-  EXPECT_EQ(ran, 1);
 }
 
 TEST(Platform, PerThreadValues) {

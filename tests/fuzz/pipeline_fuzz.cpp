@@ -17,7 +17,7 @@
 #include "pkg/debug/debug.h"
 #include "pkg/fsutils/fsutils.h"
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
-#include "pkg/metadata/grammar/fast_parser/lenient.h"
+#include "pkg/metadata/grammar/testing/table_count.h"
 #include "pkg/metadata/table.h"
 #include "pkg/metadata/table_teradata_parse_ddl.h"
 #include "pkg/metadata/tera_listener.h"

@@ -10,7 +10,7 @@
 
 #include "lib/ombrix/ombrix.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
-#include "pkg/metadata/grammar/fast_parser/outcome.h"
+#include "pkg/metadata/grammar/outcome.h"
 #include "pkg/metadata/grammar/tree/tree.h"
 #include "pkg/metadata/grammar/vocabulary/token.h"
 

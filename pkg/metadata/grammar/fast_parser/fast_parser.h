@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
-#include "pkg/metadata/grammar/fast_parser/outcome.h"
+#include "pkg/metadata/grammar/outcome.h"
 #include "pkg/metadata/grammar/tree/tree.h"
 #include "pkg/metadata/grammar/vocabulary/token.h"
 #include "pkg/metadata/grammar/vocabulary/vocabulary.h"

@@ -98,15 +98,4 @@ struct LenientReport {
   }
 };
 
-/// How many statements of `script` begin a table (BeginsTable of table_start.h), as the lenient
-/// reading cuts it into tokens: what a lenient read must account for, each as a record, a table
-/// left out, one without a column list or one inside a procedure's or macro's body. Tables inside
-/// comments are no tokens, and not counted.
-int64_t CountTableStatements(std::string_view script);
-
-/// Whether the default reading takes `script` whole: the grammar reads it to its end, without
-/// a syntax error and without stopping early. Such a script is read leniently without stray
-/// openers, so that both readings give the same bytes.
-bool ReadWholeByDefault(std::string_view script);
-
 }  // namespace grammar

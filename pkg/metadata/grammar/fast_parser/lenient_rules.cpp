@@ -1,6 +1,6 @@
 // The lenient reading of the fast parser, its widened rules: CREATE TABLE and COMMENT ON in the
 // forms of TeradataLenient.g4, building the strict tree's rule nodes for what fits the record.
-#include "pkg/metadata/grammar/fast_parser/parser.h"
+#include "pkg/metadata/grammar/fast_parser/lenient_parser.h"
 
 namespace grammar {
 namespace fastparse {
@@ -9,7 +9,7 @@ namespace fastparse {
 
 // create_statement with the widened forms: modifiers in any order, FOREIGN; names of any word;
 // any table option; the widened column list; the widened indexes and clauses after it.
-Parser::TableOutcome Parser::lenientCreate() {
+LenientParser::TableOutcome LenientParser::lenientCreate() {
   open(Rule::Create_statement);
   if (la1() == KW_NONTEMPORAL) eat();
   if (!match(KW_CREATE)) return fail(), TableOutcome::kUnread;
@@ -62,7 +62,7 @@ Parser::TableOutcome Parser::lenientCreate() {
 // when the statement ends with words alone (CREATE VOLATILE TABLE a; CREATE TABLE t LIKE u;
 // CREATE ERROR TABLE e FOR t), or a foreign table's USING (...) location. A bracket, a stray
 // character or a comment that hides a bracket in their place is a list that was not read.
-Parser::TableOutcome Parser::withoutColumnList() {
+LenientParser::TableOutcome LenientParser::withoutColumnList() {
   const int32_t from = pos_;
   if (la1() == KW_USING && la(2) == LPAREN) {
     eat();
@@ -80,7 +80,7 @@ Parser::TableOutcome Parser::withoutColumnList() {
 // Whether a comment between token `from - 1` and token `to` holds a '(': a column list that a
 // comment opened inside the statement took with it. The comment is then the problem
 // (failComment_).
-bool Parser::commentWithBracket(int32_t from, int32_t to) {
+bool LenientParser::commentWithBracket(int32_t from, int32_t to) {
   const std::string_view source = tree_.source();
   for (int32_t i = std::max(from, 1); i <= to; ++i) {
     const Token& before = tree_.token(i - 1);
@@ -119,11 +119,11 @@ bool Parser::commentWithBracket(int32_t from, int32_t to) {
   return false;
 }
 
-bool Parser::ifNotExistsAhead() {
+bool LenientParser::ifNotExistsAhead() {
   return wordAt(1, "IF") && la(2) == KW_NOT && wordAt(3, "EXISTS");
 }
 
-bool Parser::nameRule(Rule rule) {
+bool LenientParser::nameRule(Rule rule) {
   if (!isWord(la1())) return fail();
   open(rule);
   terminal();
@@ -131,7 +131,7 @@ bool Parser::nameRule(Rule rule) {
 }
 
 // table_identifier with names of any word.
-bool Parser::lenientTableIdentifier() {
+bool LenientParser::lenientTableIdentifier() {
   if (!isWord(la1())) return fail();
   open(Rule::Table_identifier);
   if (la(2) == DOT) {
@@ -146,7 +146,7 @@ bool Parser::lenientTableIdentifier() {
 
 // table_options: each option as the grammar reads it, or any run of tokens up to the next ','
 // or the column list.
-bool Parser::lenientTableOptions() {
+bool LenientParser::lenientTableOptions() {
   open(Rule::Table_options);
   while (la1() == COMMA) {
     terminal();
@@ -187,7 +187,7 @@ bool Parser::lenientTableOptions() {
 
 // column_list: items separated by ',' (a ',' before the ')' allowed); an item is a column, an
 // annotation or a table constraint; annotations may also follow an item.
-bool Parser::lenientColumnList() {
+bool LenientParser::lenientColumnList() {
   open(Rule::Column_list);
   terminal();  // '('
   for (;;) {
@@ -209,7 +209,7 @@ bool Parser::lenientColumnList() {
   return close();
 }
 
-bool Parser::lenientColumnItem() {
+bool LenientParser::lenientColumnItem() {
   const int32_t t = la1();
   if (isExtendStart(t)) {
     open(Rule::Column_or_ext);
@@ -240,7 +240,7 @@ bool Parser::lenientColumnItem() {
 }
 
 // [CONSTRAINT name] PRIMARY KEY | UNIQUE | CHECK | FOREIGN KEY, and the temporal forms.
-bool Parser::tableConstraintAhead() {
+bool LenientParser::tableConstraintAhead() {
   if (wordAt(1, "CONSTRAINT")) return true;
   if (la1() == KW_PRIMARY && wordAt(2, "KEY")) return true;
   if (la1() == KW_UNIQUE && la(2) == LPAREN) return true;
@@ -255,7 +255,7 @@ bool Parser::tableConstraintAhead() {
 
 // Reads up to the ',' or ')' that ends a column list item, brackets kept whole, as leaves of
 // the column list.
-bool Parser::skipToItemEnd() {
+bool LenientParser::skipToItemEnd() {
   for (;;) {
     const int32_t t = la1();
     if (t == COMMA || t == RPAREN) return true;
@@ -269,7 +269,7 @@ bool Parser::skipToItemEnd() {
 }
 
 // PERIOD FOR name (from, to) with anything after it up to the end of the item.
-bool Parser::lenientDerivedColumn() {
+bool LenientParser::lenientDerivedColumn() {
   open(Rule::Column_or_ext);
   open(Rule::Column);
   open(Rule::Derived_column);
@@ -318,7 +318,7 @@ inline bool isTypeWord(int32_t t) {
 // type: a name (qualified or not), bracketed arguments, the words of interval and character
 // types, WITH TIME ZONE. Numbers in brackets become scale and precision, with a size suffix
 // K, M or G as part of the number; other arguments (NUMBER(*, 3)'s star) have no rule.
-bool Parser::lenientDataType() {
+bool LenientParser::lenientDataType() {
   const Mark m = mark();
   if (dataType() && la1() != LPAREN && la1() != DOT && !isTypeWord(la1())) return true;
   rewind(m);
@@ -343,10 +343,7 @@ bool Parser::lenientDataType() {
     opened += 1;
   }
   eat();
-  if (la1() == DOT && isWord(la(2))) {
-    eat();
-    eat();
-  }
+  eatQualifier();
   bool scaleSeen = false;
   for (;;) {
     const int32_t t = la1();
@@ -367,7 +364,7 @@ bool Parser::lenientDataType() {
 }
 
 // '(' arguments ')' of a type: one or two numbers (with a size suffix), '*', or anything.
-bool Parser::typeArguments(bool* scaleSeen) {
+bool LenientParser::typeArguments(bool* scaleSeen) {
   const std::string_view source = tree_.source();
   // The length of a number at token k with its suffix: 1, 2 (suffix), or 0 (no number).
   auto number = [&](int32_t k) -> int32_t {
@@ -420,7 +417,7 @@ bool Parser::typeArguments(bool* scaleSeen) {
 }
 
 // column_attributes: each attribute as the grammar reads it, or in a widened form.
-bool Parser::lenientAttributes() {
+bool LenientParser::lenientAttributes() {
   open(Rule::Column_attributes);
   for (;;) {
     const int32_t t = la1();
@@ -430,161 +427,221 @@ bool Parser::lenientAttributes() {
   return close();
 }
 
-bool Parser::lenientAttribute() {
-  const int32_t t = la1();
-  // Forms that begin like an attribute of the grammar and go on otherwise.
-  if ((t == KW_COMPRESS || wordAt(1, "DECOMPRESS")) && la(2) == KW_USING) {
-    eat();
-    eat();
-    if (!isWord(la1())) return fail();
-    eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
-    return true;
-  }
-  if ((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3))) {
-    const Mark m = mark();
-    if (columnDataTypeAttribute()) return true;
-    rewind(m);
-    open(Rule::Column_data_type_attribute);
-    open(Rule::Character_charset);
-    terminal();
-    terminal();
-    nameRule(Rule::Server_character_set);
-    close();
-    return close();
-  }
-  if (isAttributeStart(t)) {
-    const Mark m = mark();
-    // DEFAULT 1.5E2 reads as DEFAULT 1.5 by the grammar, DEFAULT 'a' || 'b' as DEFAULT 'a': an
-    // exponent or an operator after the value needs the widened form.
-    if (columnDataTypeAttribute() && !exponentAhead() &&
-        !(t == KW_DEFAULT && (la1() == SIGN || la1() == PIPE || la1() == kLenientOther))) {
-      return true;
-    }
-    rewind(m);
-  }
-  if (wordAt(1, "CONSTRAINT")) {
-    eat();
-    if (isWord(la1()) && !(la1() == KW_PRIMARY || la1() == KW_UNIQUE || wordAt(1, "CHECK") ||
-                           wordAt(1, "REFERENCES"))) {
-      eat();
-    }
-    return true;
-  }
-  if (t == KW_PRIMARY && wordAt(2, "KEY")) {
-    eat();
-    eat();
-    return true;
-  }
-  if (t == KW_UNIQUE) {
-    eat();
-    return true;
-  }
-  if (wordAt(1, "REFERENCES")) {
-    eat();
-    if (wordAt(1, "WITH")) {  // WITH [NO] CHECK OPTION
-      while (isWord(la1()) && !wordAt(1, "OPTION")) eat();
-      eat();
-    }
-    if (!isWord(la1())) return fail();
-    eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
-    if (la1() == LPAREN) return eatGroup();
-    return true;
-  }
-  if (wordAt(1, "CHECK")) {
-    eat();
-    return eatGroup();
-  }
-  if (wordAt(1, "GENERATED")) {
-    eat();
-    if (la1() == KW_ALWAYS) {
-      eat();
-    } else if (la1() == KW_BY && la(2) == KW_DEFAULT) {
-      eat();
-      eat();
-    } else {
-      return fail();
-    }
-    if (!match(KW_AS)) return fail();
-    if (la1() == KW_IDENTITY) {
-      eat();
-      if (la1() == LPAREN) return eatGroup();
-      return true;
-    }
-    if (wordAt(1, "ROW") && isWord(la(2))) {  // AS ROW START | END
-      eat();
-      eat();
-      return true;
-    }
-    return fail();
-  }
-  if (t == KW_DEFAULT) {
-    eat();
-    if (!operand()) return false;
-    // Operators between operands: arithmetic, ||, and comparison signs.
-    while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) {
-      while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) eat();
-      if (!operand()) return false;
-    }
-    return true;
-  }
-  if (wordAt(1, "BETWEEN")) {
-    eat();
-    if (!operand()) return false;
-    if (!match(KW_AND)) return fail();
-    return operand();
-  }
-  if (t == KW_INLINE && la(2) == KW_LENGTH) {
-    eat();
-    eat();
-    if (la1() != UNSIGNED_INT) return fail();
-    eat();
-    return true;
-  }
-  if (t == KW_STORAGE && la(2) == KW_FORMAT && isWord(la(3))) {
-    eat();
-    eat();
-    eat();
-    if (la1() == KW_WITH && wordAt(2, "SCHEMA") && isWord(la(3))) {
-      eat();
-      eat();
-      eat();
-      if (la1() == DOT && isWord(la(2))) {
-        eat();
-        eat();
-      }
-    }
-    return true;
-  }
-  if ((wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) &&
-      (la(2) == KW_VALIDTIME || la(2) == KW_TRANSACTIONTIME)) {
-    eat();
-    eat();
-    return true;
-  }
-  // A temporal table's period column: AS VALIDTIME or AS TRANSACTIONTIME marks it as a derived
-  // period column does.
-  if (t == KW_AS && la(2) == KW_VALIDTIME) {
-    eat();
-    return tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
-  }
-  if (t == KW_AS && la(2) == KW_TRANSACTIONTIME) {
-    eat();
-    return tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
+// lenient_attribute: each form in a function of its own, which leaves the input untouched and
+// returns false when its form does not begin here, and otherwise returns true with `*read` set
+// to whether the form was read to its end. The grammar's own attribute is tried where it begins,
+// after the widened forms that begin as it does and go on otherwise.
+bool LenientParser::lenientAttribute() {
+  bool read = false;
+  if (maybeCompressUsing(&read) || maybeWidenedCharacterCharset(&read) ||
+      maybeColumnDataTypeAttribute(&read) || maybeConstraintName(&read) ||
+      maybeConstraintKind(&read) || maybeGenerated(&read) || maybeDefault(&read) ||
+      maybeBetween(&read) || maybeInlineLength(&read) || maybeStorageFormat(&read) ||
+      maybeTemporalQualifier(&read) || maybeDerivedPeriod(&read)) {
+    return read;
   }
   return fail();
 }
 
+// (KW_COMPRESS | LW_DECOMPRESS) KW_USING lenient_word ('.' lenient_word)?
+bool LenientParser::maybeCompressUsing(bool* read) {
+  if (!(la1() == KW_COMPRESS || wordAt(1, "DECOMPRESS")) || la(2) != KW_USING) return false;
+  eat();
+  eat();
+  if (!isWord(la1())) return failedForm(read);
+  eat();
+  eatQualifier();
+  return *read = true;
+}
+
+// widened_character_charset: CHARACTER SET with any name, where the grammar's does not read it.
+bool LenientParser::maybeWidenedCharacterCharset(bool* read) {
+  const int32_t t = la1();
+  if (!((t == KW_CHARACTER || t == KW_CHAR) && la(2) == KW_SET && isWord(la(3)))) return false;
+  const Mark m = mark();
+  if (columnDataTypeAttribute()) return *read = true;
+  rewind(m);
+  open(Rule::Column_data_type_attribute);
+  open(Rule::Character_charset);
+  terminal();
+  terminal();
+  nameRule(Rule::Server_character_set);
+  close();
+  return *read = close();
+}
+
+// column_data_type_attribute as the grammar reads it, when nothing widened follows it:
+// DEFAULT 1.5E2 reads as DEFAULT 1.5 by the grammar, DEFAULT 'a' || 'b' as DEFAULT 'a', and an
+// exponent or an operator after the value needs the widened form (lenient_default_after_literal).
+bool LenientParser::maybeColumnDataTypeAttribute(bool* read) {
+  const int32_t t = la1();
+  if (!isAttributeStart(t)) return false;
+  const Mark m = mark();
+  if (columnDataTypeAttribute() && !exponentAhead() &&
+      !(t == KW_DEFAULT && (la1() == SIGN || la1() == PIPE || la1() == kLenientOther))) {
+    return *read = true;
+  }
+  rewind(m);
+  return false;
+}
+
+// LW_CONSTRAINT lenient_constraint_name, or a CONSTRAINT before lenient_constraint_kind (read as
+// the next attribute).
+bool LenientParser::maybeConstraintName(bool* read) {
+  if (!wordAt(1, "CONSTRAINT")) return false;
+  eat();
+  if (isWord(la1()) && !(la1() == KW_PRIMARY || la1() == KW_UNIQUE || wordAt(1, "CHECK") ||
+                         wordAt(1, "REFERENCES"))) {
+    eat();
+  }
+  return *read = true;
+}
+
+// lenient_constraint_kind: KW_PRIMARY LW_KEY | KW_UNIQUE | LW_CHECK lenient_group |
+// lenient_references.
+bool LenientParser::maybeConstraintKind(bool* read) {
+  if (la1() == KW_PRIMARY && wordAt(2, "KEY")) {
+    eat();
+    eat();
+    return *read = true;
+  }
+  if (la1() == KW_UNIQUE) {
+    eat();
+    return *read = true;
+  }
+  if (wordAt(1, "REFERENCES")) {
+    *read = lenientReferences();
+    return true;
+  }
+  if (wordAt(1, "CHECK")) {
+    eat();
+    *read = eatGroup();
+    return true;
+  }
+  return false;
+}
+
+// lenient_references: REFERENCES [WITH [NO] CHECK OPTION] name ('.' name)? lenient_group?
+bool LenientParser::lenientReferences() {
+  eat();
+  if (wordAt(1, "WITH")) {
+    while (isWord(la1()) && !wordAt(1, "OPTION")) eat();
+    eat();
+  }
+  if (!isWord(la1())) return fail();
+  eat();
+  eatQualifier();
+  if (la1() == LPAREN) return eatGroup();
+  return true;
+}
+
+// LW_GENERATED (KW_ALWAYS | KW_BY KW_DEFAULT) KW_AS (KW_IDENTITY lenient_group? | LW_ROW
+// lenient_word)
+bool LenientParser::maybeGenerated(bool* read) {
+  if (!wordAt(1, "GENERATED")) return false;
+  eat();
+  if (la1() == KW_ALWAYS) {
+    eat();
+  } else if (la1() == KW_BY && la(2) == KW_DEFAULT) {
+    eat();
+    eat();
+  } else {
+    return failedForm(read);
+  }
+  if (!match(KW_AS)) return failedForm(read);
+  if (la1() == KW_IDENTITY) {
+    eat();
+    *read = la1() != LPAREN || eatGroup();
+    return true;
+  }
+  if (wordAt(1, "ROW") && isWord(la(2))) {  // AS ROW START | END
+    eat();
+    eat();
+    return *read = true;
+  }
+  return failedForm(read);
+}
+
+// KW_DEFAULT lenient_default_first (lenient_operator+ lenient_operand)* | KW_DEFAULT
+// lenient_default_after_literal: operators between operands are arithmetic, || and comparison
+// signs.
+bool LenientParser::maybeDefault(bool* read) {
+  if (la1() != KW_DEFAULT) return false;
+  eat();
+  *read = false;
+  if (!operand()) return true;
+  while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) {
+    while (la1() == SIGN || la1() == PIPE || la1() == kLenientOther) eat();
+    if (!operand()) return true;
+  }
+  return *read = true;
+}
+
+// LW_BETWEEN lenient_operand KW_AND lenient_operand
+bool LenientParser::maybeBetween(bool* read) {
+  if (!wordAt(1, "BETWEEN")) return false;
+  eat();
+  *read = operand() && (match(KW_AND) || fail()) && operand();
+  return true;
+}
+
+// KW_INLINE KW_LENGTH UNSIGNED_INT
+bool LenientParser::maybeInlineLength(bool* read) {
+  if (la1() != KW_INLINE || la(2) != KW_LENGTH) return false;
+  eat();
+  eat();
+  if (la1() != UNSIGNED_INT) return failedForm(read);
+  eat();
+  return *read = true;
+}
+
+// KW_STORAGE KW_FORMAT lenient_storage_format (KW_WITH LW_SCHEMA lenient_word ('.'
+// lenient_word)?)?
+bool LenientParser::maybeStorageFormat(bool* read) {
+  if (la1() != KW_STORAGE || la(2) != KW_FORMAT || !isWord(la(3))) return false;
+  eat();
+  eat();
+  eat();
+  if (la1() == KW_WITH && wordAt(2, "SCHEMA") && isWord(la(3))) {
+    eat();
+    eat();
+    eat();
+    eatQualifier();
+  }
+  return *read = true;
+}
+
+// (LW_CURRENT | LW_SEQUENCED | LW_NONSEQUENCED) (KW_VALIDTIME | KW_TRANSACTIONTIME)
+bool LenientParser::maybeTemporalQualifier(bool* read) {
+  if (!(wordAt(1, "CURRENT") || wordAt(1, "SEQUENCED") || wordAt(1, "NONSEQUENCED")) ||
+      (la(2) != KW_VALIDTIME && la(2) != KW_TRANSACTIONTIME)) {
+    return false;
+  }
+  eat();
+  eat();
+  return *read = true;
+}
+
+// KW_AS (derived_validtime | derived_transactiontime): a temporal table's period column, marked
+// as a derived period column is.
+bool LenientParser::maybeDerivedPeriod(bool* read) {
+  if (la1() != KW_AS) return false;
+  if (la(2) == KW_VALIDTIME) {
+    eat();
+    *read = tokenRule(Rule::Derived_validtime, KW_VALIDTIME);
+    return true;
+  }
+  if (la(2) == KW_TRANSACTIONTIME) {
+    eat();
+    *read = tokenRule(Rule::Derived_transactiontime, KW_TRANSACTIONTIME);
+    return true;
+  }
+  return false;
+}
+
 // Whether the exponent of the number just read follows it (1E1, 1e-5): the lexer has no token
 // for it, so it comes as a word that touches the number.
-bool Parser::exponentAhead() {
+bool LenientParser::exponentAhead() {
   if (la1() != IDENTIFIER || pos_ == 0) return false;
   const Token& e = tokenAhead(1);
   const int32_t before = tree_.token(pos_ - 1).type;
@@ -597,7 +654,7 @@ bool Parser::exponentAhead() {
 
 // One operand of a default value: a literal, a signed number, a typed literal, a name or a
 // function call (a name and a bracketed group), or a bracketed expression.
-bool Parser::operand() {
+bool LenientParser::operand() {
   const int32_t t = la1();
   if (t == LPAREN) return eatGroup();
   if (t == SIGN && (la(2) == UNSIGNED_INT || la(2) == FLOAT)) {
@@ -629,10 +686,7 @@ bool Parser::operand() {
       return true;
     }
     eat();
-    if (la1() == DOT && isWord(la(2))) {
-      eat();
-      eat();
-    }
+    eatQualifier();
     if (la1() == LPAREN) return eatGroup();
     return true;
   }
@@ -641,7 +695,7 @@ bool Parser::operand() {
 
 // After the column list: indexes of the grammar or widened (NO PRIMARY INDEX, PRIMARY AMP,
 // names of any word), a partitioning without primary index, ON COMMIT, USING (...), ','.
-bool Parser::lenientTrailer() {
+bool LenientParser::lenientTrailer() {
   bool indexesOpen = false;
   for (;;) {
     const int32_t t = la1();
@@ -688,7 +742,7 @@ bool Parser::lenientTrailer() {
 // PRIMARY TIME INDEX and its bracketed group (lenient_index_item): the index of a time-series
 // table is over the time codes the database adds, no columns of the script, so the record has
 // no primary index.
-bool Parser::lenientPrimaryTimeIndex() {
+bool LenientParser::lenientPrimaryTimeIndex() {
   eat();
   eat();
   eat();
@@ -697,7 +751,7 @@ bool Parser::lenientPrimaryTimeIndex() {
 
 // index: as the grammar reads it; else a primary index with PRIMARY AMP, names of any word and
 // a widened partitioning, or a secondary index read to its end without record.
-bool Parser::lenientIndex() {
+bool LenientParser::lenientIndex() {
   const Mark m = mark();
   if (index() && !holdsAnotherStatement(m.pos - 1)) {
     const int32_t t = la1();
@@ -747,7 +801,7 @@ bool Parser::lenientIndex() {
 }
 
 // index_partitions: PARTITION BY and any expression, up to what ends the clause.
-bool Parser::lenientPartitions() {
+bool LenientParser::lenientPartitions() {
   open(Rule::Index_partitions);
   terminal();  // PARTITION
   terminal();  // BY
@@ -772,7 +826,7 @@ bool Parser::lenientPartitions() {
 }
 
 // comment_statement with AS for IS and names of any word.
-bool Parser::lenientComment() {
+bool LenientParser::lenientComment() {
   if (la(2) != KW_ON) return fail();
   const int32_t object = la(3);
   open(Rule::Comment_statement);

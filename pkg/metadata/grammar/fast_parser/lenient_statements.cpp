@@ -6,46 +6,54 @@
 // gives. Otherwise the widened CREATE TABLE or COMMENT forms are tried; they build the rule nodes
 // of the grammar for what fits the record and consume the rest as plain tokens of the enclosing
 // rule. Whatever is still not read is skipped to its statement's end and counted.
-#include "pkg/metadata/grammar/fast_parser/parser.h"
+#include "pkg/metadata/grammar/fast_parser/lenient_parser.h"
 
 namespace grammar {
 namespace fastparse {
 
-const Token& Parser::tokenAhead(int32_t k) {
+const Token& LenientParser::tokenAhead(int32_t k) {
   la(k);
   int32_t i = pos_ + k - 1;
   if (eof_ && i > last_) i = last_;
   return tree_.token(i);
 }
 
-bool Parser::wordAt(int32_t k, std::string_view upper) {
+bool LenientParser::wordAt(int32_t k, std::string_view upper) {
   return isWord(la(k)) && equalsUpper(tokenAhead(k).text(tree_.source()), upper);
 }
 
-std::string Parser::upperWord(int32_t k) {
+std::string LenientParser::upperWord(int32_t k) {
   if (!isWord(la(k))) return {};
   return casemap::AsciiUpper(tokenAhead(k).text(tree_.source()));
 }
 
-bool Parser::firstOnLine(int32_t index) {
+bool LenientParser::firstOnLine(int32_t index) {
   return index == 0 || tree_.token(index).line > tree_.token(index - 1).line;
 }
 
 // A token passed over outside any statement: no node.
-void Parser::skip() {
+void LenientParser::skip() {
   if (la1() == kEOF) return;
   ++pos_;
   ensure(pos_);
 }
 
 // A token read inside a statement without a rule of its own: a leaf of the rule being built.
-void Parser::eat() {
+void LenientParser::eat() {
   if (la1() != kEOF) terminal();
+}
+
+// ('.' lenient_word)?: the rest of a qualified name, when it follows.
+bool LenientParser::eatQualifier() {
+  if (la1() != DOT || !isWord(la(2))) return false;
+  eat();
+  eat();
+  return true;
 }
 
 // A bracketed group, nested brackets included, as leaves; false when it does not close before
 // the statement ends. CREATE begins a statement wherever it stands: no group holds it.
-bool Parser::eatGroup() {
+bool LenientParser::eatGroup() {
   if (la1() != LPAREN) return fail();
   int depth = 0;
   do {
@@ -58,7 +66,14 @@ bool Parser::eatGroup() {
   return true;
 }
 
-bool Parser::lenientProgram() {
+// A statement is read: its optional ';', then as statementDone.
+void LenientParser::statementRead() {
+  if (la1() == SEMICOLON) terminal();
+  statementDone();
+}
+
+bool LenientParser::Program() {
+  ensure(pos_);
   enterRoot();
   while (la1() != kEOF) {
     const int32_t t = la1();
@@ -87,20 +102,20 @@ bool Parser::lenientProgram() {
     lenientOther();
   }
   leaveRoot();
-  lenient_->guardsTaken = lexer_.strayOpenerCount() + statementGuards_;
-  lenient_->inComments.count = lexer_.tablesInComments();
-  lenient_->inComments.firstLine = lexer_.firstTableInComment();
+  report_.guardsTaken = lexer_.strayOpenerCount() + statementGuards_;
+  report_.inComments.count = lexer_.tablesInComments();
+  report_.inComments.firstLine = lexer_.firstTableInComment();
   return true;
 }
 
 // Whether the statement read from token `from` to the current one holds a ';' or a CREATE
 // after its first token: the grammar's partitioning takes any token inside its brackets, and
 // read leniently, a statement never holds another.
-bool Parser::holdsAnotherStatement(int32_t from) { return anotherStatementAt(from) >= 0; }
+bool LenientParser::holdsAnotherStatement(int32_t from) { return anotherStatementAt(from) >= 0; }
 
 // The first ';' or CREATE after token `from` and before the current one, or -1.
-int32_t Parser::anotherStatementAt(int32_t from) {
-  if (!lenient_->guards) return -1;
+int32_t LenientParser::anotherStatementAt(int32_t from) {
+  if (!report_.guards) return -1;
   // NONTEMPORAL CREATE: the CREATE is the statement's own.
   const int32_t first = tree_.token(from).type == KW_NONTEMPORAL ? from + 2 : from + 1;
   for (int32_t i = first; i < pos_; ++i) {
@@ -115,7 +130,7 @@ int32_t Parser::anotherStatementAt(int32_t from) {
 
 // After tokens were passed over between statements: those no statement still needs are
 // forgotten, so that long stretches of skipped statements take no memory.
-void Parser::passedOver() {
+void LenientParser::passedOver() {
   if (!stream_) return;
   if (ahead_ == nullptr || tree_.size() == 1) {
     tree_.ForgetBefore(tree_.size(), pos_ - 1);
@@ -126,12 +141,12 @@ void Parser::passedOver() {
 
 // Whether a statement may end before the current token: ';', the end, a token that begins a
 // statement of the grammar, or a line that begins another statement.
-bool Parser::statementEnds() {
+bool LenientParser::statementEnds() {
   const int32_t t = la1();
   return t == SEMICOLON || t == kEOF || IsStatementStart(t) || startsStatementOnNewLine(false);
 }
 
-bool Parser::startsStatementOnNewLine(bool queries) {
+bool LenientParser::startsStatementOnNewLine(bool queries) {
   if (!firstOnLine(pos_)) return false;
   const int32_t t = la1();
   // CREATE TABLE on a line of a GRANT's list of rights is one of them.
@@ -147,7 +162,7 @@ bool Parser::startsStatementOnNewLine(bool queries) {
 }
 
 // The kind of the statement at the current token, read from its first words.
-Parser::Kind Parser::classify() {
+LenientParser::Kind LenientParser::classify() {
   Kind kind;
   if (la1() == DOT && isWord(la(2))) {
     kind.name = "BTEQ command";
@@ -155,22 +170,7 @@ Parser::Kind Parser::classify() {
     return kind;
   }
   int32_t k = 1;
-  // LOCKING ... FOR ACCESS (or READ, WRITE, EXCLUSIVE) [MODE] [NOWAIT] before a query.
-  if (wordAt(1, "LOCKING") || wordAt(1, "LOCK")) {
-    int32_t i = 2;
-    while (i < 12 && la(i) != KW_FOR && la(i) != SEMICOLON && la(i) != kEOF) ++i;
-    if (la(i) == KW_FOR) {
-      k = i + 2;
-      if (wordAt(k, "MODE")) ++k;
-      if (wordAt(k, "NOWAIT")) ++k;
-    }
-  }
-  std::string first = upperWord(k);
-  if (first == "NONTEMPORAL") first = upperWord(++k);
-  if (first == "INS") first = "INSERT";
-  if (first == "SEL") first = "SELECT";
-  if (first == "DEL") first = "DELETE";
-  if (first == "UPD") first = "UPDATE";
+  std::string first = firstWord(&k);
   // A table only where the statement begins with [NONTEMPORAL] CREATE, not after LOCKING.
   const bool atStart = k == 1 || (k == 2 && la1() == KW_NONTEMPORAL);
   if (first == "CREATE" && atStart && tableAhead()) {
@@ -180,36 +180,7 @@ Parser::Kind Parser::classify() {
     return kind;
   }
   if (first == "CREATE" || first == "REPLACE") {
-    int32_t i = k + 1;
-    if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
-    while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
-           wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
-           wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
-           wordAt(i, "ERROR")) {
-      ++i;
-    }
-    std::string object = upperWord(i);
-    if (object == "JOIN" || object == "HASH") object += " INDEX";
-    kind.name = object.empty() ? first : first + " " + object;
-    if (atStart && isWord(la(i))) {
-      // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
-      // (TAB(LE): the statement is a table when it holds a bracketed list.
-      // Copies: looking further ahead may move the tokens.
-      const Token after = tokenAhead(i + 1);
-      const Token word = tokenAhead(i);
-      const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
-                       after.byteStart == word.byteStart + word.byteLength;
-      kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);
-      if (!kind.mistyped.empty()) {
-        kind.typo = std::string(word.text(tree_.source()));
-        kind.queries = false;
-        return kind;
-      }
-    }
-    kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
-    kind.macro = object == "MACRO";
-    kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
-                   object == "JOIN INDEX" || object == "HASH INDEX" || kind.blocks;
+    classifyCreate(first, k, atStart, kind);
     return kind;
   }
   if (first == "COMMENT") {
@@ -222,41 +193,7 @@ Parser::Kind Parser::classify() {
   if (first == "BEGIN" || first == "END") {
     if (wordAt(k + 1, "TRANSACTION")) first += " TRANSACTION";
   }
-  static constexpr std::string_view known[] = {"DROP",
-                                               "DELETE",
-                                               "INSERT",
-                                               "UPDATE",
-                                               "MERGE",
-                                               "SELECT",
-                                               "ALTER",
-                                               "RENAME",
-                                               "GRANT",
-                                               "REVOKE",
-                                               "BT",
-                                               "ET",
-                                               "CALL",
-                                               "SET",
-                                               "HELP",
-                                               "SHOW",
-                                               "COMMIT",
-                                               "ROLLBACK",
-                                               "ABORT",
-                                               "EXEC",
-                                               "EXECUTE",
-                                               "USING",
-                                               "EXPLAIN",
-                                               "DATABASE",
-                                               "COLLECT STATISTICS",
-                                               "BEGIN TRANSACTION",
-                                               "END TRANSACTION",
-                                               "MODIFY",
-                                               "GIVE",
-                                               "CHECKPOINT",
-                                               "LOGOFF",
-                                               "LOGON",
-                                               "WITH",
-                                               "DIAGNOSTIC"};
-  if (!first.empty() && isOneOf(first, known)) {
+  if (!first.empty() && isOneOf(first, kKnownStatements)) {
     kind.name = first;
     kind.queries = first != "DROP" && first != "ALTER" && first != "RENAME" && first != "GRANT" &&
                    first != "REVOKE" && first != "DATABASE" && first != "COLLECT STATISTICS";
@@ -267,20 +204,78 @@ Parser::Kind Parser::classify() {
   return kind;
 }
 
+// The statement's first word, upper case and its short forms spelt out (INS for INSERT), after
+// LOCKING ... FOR ACCESS (or READ, WRITE, EXCLUSIVE) [MODE] [NOWAIT] before a query and after
+// NONTEMPORAL; `*k` is where it stands.
+std::string LenientParser::firstWord(int32_t* k) {
+  if (wordAt(1, "LOCKING") || wordAt(1, "LOCK")) {
+    int32_t i = 2;
+    while (i < 12 && la(i) != KW_FOR && la(i) != SEMICOLON && la(i) != kEOF) ++i;
+    if (la(i) == KW_FOR) {
+      *k = i + 2;
+      if (wordAt(*k, "MODE")) ++*k;
+      if (wordAt(*k, "NOWAIT")) ++*k;
+    }
+  }
+  std::string first = upperWord(*k);
+  if (first == "NONTEMPORAL") first = upperWord(++*k);
+  if (first == "INS") first = "INSERT";
+  if (first == "SEL") first = "SELECT";
+  if (first == "DEL") first = "DELETE";
+  if (first == "UPD") first = "UPDATE";
+  return first;
+}
+
+// A CREATE or REPLACE of anything but a table read as one, `first` standing at token `k`: named
+// after the object it makes; a table whose words are mistyped or cut; bodies that hold ';' and
+// queries.
+void LenientParser::classifyCreate(const std::string& first, int32_t k, bool atStart, Kind& kind) {
+  int32_t i = k + 1;
+  if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
+  while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
+         wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
+         wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
+         wordAt(i, "ERROR")) {
+    ++i;
+  }
+  std::string object = upperWord(i);
+  if (object == "JOIN" || object == "HASH") object += " INDEX";
+  kind.name = object.empty() ? first : first + " " + object;
+  if (atStart && isWord(la(i))) {
+    // A word of a table statement mistyped (TABL, MULTISE), or cut by a stray character
+    // (TAB(LE): the statement is a table when it holds a bracketed list.
+    // Copies: looking further ahead may move the tokens.
+    const Token after = tokenAhead(i + 1);
+    const Token word = tokenAhead(i);
+    const bool cut = la(i + 1) != kEOF && !isWord(la(i + 1)) &&
+                     after.byteStart == word.byteStart + word.byteLength;
+    kind.mistyped = MistypedTableWord(word.text(tree_.source()), cut);
+    if (!kind.mistyped.empty()) {
+      kind.typo = std::string(word.text(tree_.source()));
+      kind.queries = false;
+      return;
+    }
+  }
+  kind.blocks = object == "PROCEDURE" || object == "FUNCTION" || object == "TRIGGER";
+  kind.macro = object == "MACRO";
+  kind.queries = object == "VIEW" || object == "RECURSIVE" || object == "MACRO" ||
+                 object == "JOIN INDEX" || object == "HASH INDEX" || kind.blocks;
+}
+
 // Passes over the statement at the current token: to its ';' (consumed), the end of the input,
 // or a line that begins another statement, brackets and BEGIN ... END blocks kept whole. Where
 // they do not balance, they do not hold the rest of the script: a ';' closes every bracket
 // (only a macro's body holds ';' inside brackets), and a line that begins a new object (a table,
 // view, macro, procedure, ...) or a BTEQ command ends the statement. A table inside what is
 // passed over is named on standard error.
-bool Parser::skipStatement(const Kind& kind) {
+bool LenientParser::skipStatement(const Kind& kind) {
   if (kind.bteq) {
     skipLine(&kind.name);
     return false;
   }
   const int32_t first = pos_;
   const int32_t line = tree_.token(pos_).line;
-  const size_t noted = lenient_->tablesInside.size();
+  const size_t noted = report_.tablesInside.size();
   // NONTEMPORAL CREATE: the CREATE is the statement's own.
   const int32_t own = tree_.token(first).type == KW_NONTEMPORAL ? first + 1 : first;
   int32_t depth = 0;
@@ -329,8 +324,8 @@ bool Parser::skipStatement(const Kind& kind) {
   // The tables of a procedure's or a macro's body, when its brackets and blocks close: code that
   // makes them each time it runs, not tables of the script.
   if ((kind.blocks || kind.macro) && depth == 0 && blocks == 0) {
-    auto& inside = lenient_->tablesInside;
-    for (size_t i = noted; i < inside.size(); ++i) lenient_->CountInBody(inside[i].line);
+    auto& inside = report_.tablesInside;
+    for (size_t i = noted; i < inside.size(); ++i) report_.CountInBody(inside[i].line);
     inside.resize(noted);
   }
   return bracket;
@@ -338,7 +333,7 @@ bool Parser::skipStatement(const Kind& kind) {
 
 // Names the table that begins at the current token, if one does, as one inside the statement
 // of kind `statement` at `line` that is being passed over.
-void Parser::noteTableInside(const std::string& statement, int32_t line) {
+void LenientParser::noteTableInside(const std::string& statement, int32_t line) {
   const int32_t t = la1();
   if (t != KW_NONTEMPORAL && (t != KW_CREATE || pos_ == notedAt_)) return;
   if (!tableAhead()) return;
@@ -353,17 +348,17 @@ void Parser::noteTableInside(const std::string& statement, int32_t line) {
   inside.line = tree_.token(pos_).line;
   inside.statement = statement;
   inside.statementLine = line;
-  lenient_->tablesInside.push_back(std::move(inside));
+  report_.tablesInside.push_back(std::move(inside));
 }
 
 // Whether the tokens ahead begin a table statement (table_start.h).
-bool Parser::tableAhead() {
+bool LenientParser::tableAhead() {
   const auto at = [this](int32_t k) -> const Token& { return tokenAhead(k); };
   return BeginsTable(TokenWords(at, tree_.source()));
 }
 
 // Whether the tokens ahead are CREATE TABLE as a right (GRANT CREATE TABLE ON db TO r).
-bool Parser::tableRightAhead() {
+bool LenientParser::tableRightAhead() {
   const auto at = [this](int32_t k) -> const Token& { return tokenAhead(k); };
   return IsTableRight(TokenWords(at, tree_.source()));
 }
@@ -374,7 +369,7 @@ bool Parser::tableRightAhead() {
 // function, trigger, index, type, database or user; or a BTEQ command. Inside brackets also COMMENT
 // ON, DATABASE name ';', COLLECT STATISTICS and DROP of an object, which a procedure's body may
 // hold.
-bool Parser::newObjectAhead(bool inBrackets, bool macro) {
+bool LenientParser::newObjectAhead(bool inBrackets, bool macro) {
   static constexpr std::string_view kObjects[] = {"VIEW",    "MACRO", "PROCEDURE", "FUNCTION",
                                                   "TRIGGER", "INDEX", "TYPE",      "DATABASE",
                                                   "USER",    "ROLE",  "PROFILE",   "TABLE"};
@@ -404,7 +399,7 @@ bool Parser::newObjectAhead(bool inBrackets, bool macro) {
 
 // The statement's first words as written, for a line that names a statement whose name cannot
 // be read: up to its first bracket, ';' or line end, at most eight tokens.
-std::string Parser::firstWords() {
+std::string LenientParser::firstWords() {
   const int32_t line = tree_.token(pos_).line;
   int32_t last = 0;
   for (int32_t k = 1; k <= 8; ++k) {
@@ -420,7 +415,7 @@ std::string Parser::firstWords() {
                             static_cast<size_t>(to.byteStart + to.byteLength - from.byteStart)));
 }
 
-void Parser::skipLine(const std::string* statement) {
+void LenientParser::skipLine(const std::string* statement) {
   const int32_t line = tree_.token(pos_).line;
   const int32_t first = pos_;
   while (la1() != kEOF && tree_.token(pos_).line == line) {
@@ -431,7 +426,7 @@ void Parser::skipLine(const std::string* statement) {
 
 // An annotation: read by the grammar; dropped when it follows a table that was not recorded;
 // else a problem of the script.
-void Parser::lenientAnnotation() {
+void LenientParser::lenientAnnotation() {
   const Mark start = mark();
   const int32_t line = tree_.token(pos_).line;
   if (extendStatement()) {
@@ -444,7 +439,7 @@ void Parser::lenientAnnotation() {
     rewind(start);
     while (pos_ < end) skip();
     if (la1() == SEMICOLON) skip();
-    auto& dropped = lenient_->droppedAnnotations;
+    auto& dropped = report_.droppedAnnotations;
     if (dropped.empty() || dropped.back().table != droppedFor_ || !droppingCounted_) {
       dropped.push_back({droppedFor_, 0, line});
       droppingCounted_ = true;
@@ -459,7 +454,7 @@ void Parser::lenientAnnotation() {
   bad.line = line;
   bad.problem = problem;
   bad.problemText = std::string(problem.text(tree_.source()));
-  lenient_->unreadAnnotations.push_back(std::move(bad));
+  report_.unreadAnnotations.push_back(std::move(bad));
   // The annotation ends with its closing marker, or with its line in the line form.
   if (la1() == LINE_EXTEND_START) {
     skipLine();
@@ -473,61 +468,12 @@ void Parser::lenientAnnotation() {
 }
 
 // A statement the grammar does not read.
-void Parser::lenientOther() {
+void LenientParser::lenientOther() {
   const Kind kind = classify();
   const int32_t line = tree_.token(pos_).line;
   const Mark start = mark();
   if (kind.table) {
-    const std::string name = tableName();
-    const std::string label = name.empty() ? firstWords() : "CREATE TABLE " + name;
-    dropAnnotations_ = false;
-    droppingCounted_ = false;
-    failPos_ = pos_;
-    failComment_.reset();
-    TableOutcome outcome = lenientCreate();
-    if (outcome == TableOutcome::kRead) {
-      // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
-      // token inside their brackets; a table never holds another statement.
-      const int32_t other = anotherStatementAt(start.pos);
-      if (other >= 0) {
-        outcome = TableOutcome::kUnread;
-        failPos_ = other;
-      }
-    }
-    if (outcome == TableOutcome::kRead) {
-      // Operators stay whole in the partitioning of a table read in the widened form; one the
-      // grammar reads keeps the text the default read gives.
-      for (int32_t i = start.nodes; i < tree_.size(); ++i) {
-        const Node& node = tree_.node(i);
-        if (node.kind == NodeKind::kRule && node.rule == Rule::Index_partitions) {
-          tree_.SetFlags(i, kJoinOperators);
-        }
-      }
-      statementRead();
-      return;
-    }
-    // A table cut short, by the end of the script or a line that begins another statement: a
-    // comment that took its list with it is the problem (a comment ends at its first close,
-    // wherever that is).
-    if (!failComment_ && cutShortAt(failPos_)) commentWithBracket(start.pos + 1, failPos_);
-    const Token problem = failComment_ ? *failComment_ : tree_.token(failPos_);
-    rewind(start);
-    skipStatement(kind);
-    dropAnnotations_ = true;
-    droppedFor_ = label;
-    if (outcome == TableOutcome::kAsSelect) {
-      lenient_->Skip(kTableAs, line);
-    } else if (outcome == TableOutcome::kNoColumns) {
-      lenient_->Skip(kTableWithoutColumns, line);
-    } else {
-      LenientReport::Unread unread;
-      unread.table = label;
-      unread.line = line;
-      unread.problem = problem;
-      unread.problemText = std::string(problem.text(tree_.source()));
-      lenient_->unreadTables.push_back(std::move(unread));
-    }
-    passedOver();
+    lenientTable(kind, line, start);
     return;
   }
   if (kind.comment) {
@@ -537,6 +483,62 @@ void Parser::lenientOther() {
     }
     rewind(start);
   }
+  passOver(kind, line, start);
+}
+
+// A CREATE TABLE statement in the widened form, or passed over and counted: read as a
+// statement of the script, without a column list, or a table left out with its problem.
+void LenientParser::lenientTable(const Kind& kind, int32_t line, const Mark& start) {
+  const std::string name = tableName();
+  const std::string label = name.empty() ? firstWords() : "CREATE TABLE " + name;
+  dropAnnotations_ = false;
+  droppingCounted_ = false;
+  failPos_ = pos_;
+  failComment_.reset();
+  TableOutcome outcome = lenientCreate();
+  if (outcome == TableOutcome::kRead) {
+    // The grammar's rules inside the widened form (a partitioning, a COMPRESS list) take any
+    // token inside their brackets; a table never holds another statement.
+    const int32_t other = anotherStatementAt(start.pos);
+    if (other >= 0) {
+      outcome = TableOutcome::kUnread;
+      failPos_ = other;
+    }
+  }
+  if (outcome == TableOutcome::kRead) {
+    // Operators stay whole in the partitioning of a table read in the widened form; one the
+    // grammar reads keeps the text the default read gives.
+    for (int32_t i = start.nodes; i < tree_.size(); ++i) {
+      const Node& node = tree_.node(i);
+      if (node.kind == NodeKind::kRule && node.rule == Rule::Index_partitions) {
+        tree_.SetFlags(i, kJoinOperators);
+      }
+    }
+    statementRead();
+    return;
+  }
+  // A table cut short, by the end of the script or a line that begins another statement: a
+  // comment that took its list with it is the problem (a comment ends at its first close,
+  // wherever that is).
+  if (!failComment_ && cutShortAt(failPos_)) commentWithBracket(start.pos + 1, failPos_);
+  const Token problem = failComment_ ? *failComment_ : tree_.token(failPos_);
+  rewind(start);
+  skipStatement(kind);
+  dropAnnotations_ = true;
+  droppedFor_ = label;
+  if (outcome == TableOutcome::kAsSelect) {
+    report_.Skip(kTableAs, line);
+  } else if (outcome == TableOutcome::kNoColumns) {
+    report_.Skip(kTableWithoutColumns, line);
+  } else {
+    unreadTable(label, line, problem);
+  }
+  passedOver();
+}
+
+// A statement neither read nor a table: skipped to its end and counted by kind, or a table left
+// out when its words are mistyped or a stray character cut them and it holds a list.
+void LenientParser::passOver(const Kind& kind, int32_t line, const Mark& start) {
   // No table by the one test, but one where its stray characters are taken out (CRE(ATE TABLE
   // t, CREATE 'TABLE t, "CREATE TABLE t): a table that a stray character cut.
   const bool mayBeCut = kind.mistyped.empty() && !kind.comment &&
@@ -552,32 +554,41 @@ void Parser::lenientOther() {
     commentWithBracket(pos_ + 1, cutAt);
   }
   const std::string label = !kind.mistyped.empty() || cutAt >= 0 ? firstWords() : std::string();
-  const size_t inside = lenient_->tablesInside.size();
-  const int64_t inBodies = lenient_->inBodies.count;
+  const size_t inside = report_.tablesInside.size();
+  const int64_t inBodies = report_.inBodies.count;
   const bool bracket = skipStatement(kind);
   const bool tableInside =
-      lenient_->tablesInside.size() != inside || lenient_->inBodies.count != inBodies;
+      report_.tablesInside.size() != inside || report_.inBodies.count != inBodies;
   // A table's list, or a comment that took it.
   const bool list = bracket || failComment_.has_value();
   if (list && (!kind.mistyped.empty() || (cutAt >= 0 && !tableInside))) {
-    LenientReport::Unread unread;
-    unread.table = label.empty() ? kind.name : label;
-    unread.line = line;
-    unread.problem = failComment_ ? *failComment_ : tree_.token(cutAt >= 0 ? cutAt : start.pos);
-    unread.problemText = std::string(unread.problem.text(tree_.source()));
+    LenientReport::Unread& unread =
+        unreadTable(label.empty() ? kind.name : label, line,
+                    failComment_ ? *failComment_ : tree_.token(cutAt >= 0 ? cutAt : start.pos));
     unread.mistyped = kind.typo;
     unread.suggestion = std::string(kind.mistyped);
     unread.counted = false;
-    lenient_->unreadTables.push_back(std::move(unread));
   } else {
-    lenient_->Skip(kind.name, line);
+    report_.Skip(kind.name, line);
   }
   passedOver();
 }
 
+// A table left out: named `table` (the statement as messages name it), on `line`, `problem`
+// the token where reading it failed.
+LenientReport::Unread& LenientParser::unreadTable(std::string table, int32_t line,
+                                                  const Token& problem) {
+  LenientReport::Unread& unread = report_.unreadTables.emplace_back();
+  unread.table = std::move(table);
+  unread.line = line;
+  unread.problem = problem;
+  unread.problemText = std::string(problem.text(tree_.source()));
+  return unread;
+}
+
 // Whether token `index` ends the statement before it: the end of the script, or a line that
 // begins another statement.
-bool Parser::cutShortAt(int32_t index) {
+bool LenientParser::cutShortAt(int32_t index) {
   if (tree_.token(index).type == kEOF) return true;
   if (!firstOnLine(index)) return false;
   const int32_t here = pos_;
@@ -590,7 +601,7 @@ bool Parser::cutShortAt(int32_t index) {
 // Whether the first line of the statement at the current token begins a table once the stray
 // characters in it (brackets, quotes, signs, characters the grammar has no token for) are taken
 // out, a string's text read as it stands: the index of the first of them, else -1.
-int32_t Parser::strayInTableAhead() {
+int32_t LenientParser::strayInTableAhead() {
   // Most lines begin with a word that can begin no CREATE: looked at first.
   if (isWord(la1())) {
     const std::string_view first = tokenAhead(1).text(tree_.source());
@@ -628,7 +639,7 @@ int32_t Parser::strayInTableAhead() {
 }
 
 // The table's name as written after TABLE (database and name), for messages.
-std::string Parser::tableName() {
+std::string LenientParser::tableName() {
   const std::string_view source = tree_.source();
   int32_t k = 1;
   while (k < 16 && la(k) != KW_TABLE && la(k) != kEOF && la(k) != SEMICOLON) ++k;

@@ -1,8 +1,9 @@
-// The fast parser's core, shared by its rule sets: the token window over the lexer, tree building,
-// marks to rewind to, and the sink each statement read goes to (walked, handed to the walk ahead,
-// or kept). The strict rules (strict_rules.cpp), the lenient reading's statement classification
-// (lenient_statements.cpp) and its widened rules (lenient_rules.cpp) are member functions of the
-// one Parser declared here. Internal to the fast parser: fast_parser.h is its interface.
+// The fast parser's strict core: the token window over the lexer, tree building, marks to rewind
+// to, the sink each statement read goes to (walked, handed to the walk ahead, or kept), and the
+// rules of TeradataStatement.g4 (strict_rules.cpp). The lenient reading derives from it
+// (lenient_parser.h) and keeps all its state there: nothing declared here knows of it, so the
+// lenient mode cannot change what the default reading gives. Internal to the fast parser:
+// fast_parser.h is its interface.
 #pragma once
 
 #include <algorithm>
@@ -35,8 +36,7 @@ inline constexpr int32_t kNoLexerError = std::numeric_limits<int32_t>::max();
 // any) has walked it; an exception of the walker is kept and ends the walk, never the parse. With
 // `ahead`, the statements are handed over to it in batches of `batchNodes` nodes instead, and
 // walked there. Without `leafNodes`, the tree holds no node for each token. With `resume`, the
-// parse starts there (see ResumePoint) and leaves the root's events to the caller. With
-// `lenient`, the script is read leniently and what is passed over is counted there.
+// parse starts there (see ResumePoint) and leaves the root's events to the caller.
 struct ParserOptions {
   bool stream = false;
   TeradataStatementListener* walker = nullptr;
@@ -44,8 +44,10 @@ struct ParserOptions {
   int32_t batchNodes = 0;
   bool leafNodes = true;
   const ResumePoint* resume = nullptr;
-  LenientReport* lenient = nullptr;
 };
+
+// The alternatives of table_option (strict_rules.cpp).
+enum class TableOption : int32_t;
 
 // One parse over the tokens. Each rule function returns false at the first token that fits
 // nothing; the tree is then abandoned. Choices follow the generated parser's predictions: one
@@ -59,8 +61,7 @@ class Parser {
         stream_(options.stream),
         walker_(options.walker),
         ahead_(options.ahead),
-        batchNodes_(options.batchNodes),
-        lenient_(options.lenient) {
+        batchNodes_(options.batchNodes) {
     tree_.SetLeafNodes(options.leafNodes);
     if (const ResumePoint* resume = options.resume; resume != nullptr) {
       // The token before the statement stands first, so that a rule's last token before it
@@ -79,12 +80,11 @@ class Parser {
       }
       lexFailed_ = true;
     });
-    lexer_.SetLenient(lenient_ != nullptr);
-    if (lenient_ != nullptr) lexer_.SetStrayOpeners(lenient_->guards);
-    ensure(pos_);
   }
 
-  bool Program() { return lenient_ != nullptr ? lenientProgram() : strictProgram(); }
+  /// Reads the script (program); false when it gives up at a statement. A derived reading may
+  /// set the lexer up in its constructor: no token is read before this.
+  bool Program();
   int32_t position() const { return pos_; }
   int32_t furthest() const { return seen_ > pos_ ? seen_ : pos_; }
   /// The generated parser reads its token stream lazily, so a lexer error counts only when the
@@ -103,7 +103,7 @@ class Parser {
   /// The last token matched (the resume point's `before` when nothing was).
   const Token& lastMatched() const { return tree_.token(pos_ - 1); }
 
- private:
+ protected:
   // ---- Tokens and tree ---------------------------------------------------------------------
   void ensure(int32_t i) {
     if (i >= tree_.tokenEnd()) fill(i);
@@ -134,6 +134,17 @@ class Parser {
     return true;
   }
   void open(Rule rule) { tree_.OpenRule(rule, pos_); }
+  // A place in the tree and the tokens to come back to, should what follows not be read.
+  struct Mark {
+    int32_t nodes;
+    size_t open;
+    int32_t pos;
+  };
+  Mark mark() const { return {tree_.size(), tree_.OpenDepth(), pos_}; }
+  void rewind(const Mark& m) {
+    tree_.DropFrom(m.nodes, m.open);
+    pos_ = m.pos;
+  }
   bool close() {
     tree_.CloseRule(pos_ - 1);
     return true;
@@ -179,6 +190,9 @@ class Parser {
   bool tableIdentifier();
   bool tableOptions();
   bool tableOption();
+  TableOption predictTableOption();
+  bool tableOptionAlternative(TableOption alternative);
+  bool afterJournalOption();
   bool ctoMergeblockratio();
   bool ctoDatablocksize();
   bool ctoBlockcompression();
@@ -194,6 +208,8 @@ class Parser {
   bool columnAttributes();
   bool columnDataTypeAttribute();
   bool casespecificAttr();
+  void nullableAttr();
+  bool storageFormat();
   bool defaultAttr();
   bool compressionAttr();
   bool compressionVal();
@@ -223,80 +239,10 @@ class Parser {
   bool footerVolatileRows();
 
   // ---- Program -----------------------------------------------------------------------------
-  bool strictProgram();
   bool statement(int32_t first);
-  void statementRead();
   void statementDone();
   void enterRoot();
   void leaveRoot();
-
-  // ---- Lenient reading (lenient_statements.cpp, lenient_rules.cpp) ---------------------
-  struct Mark {
-    int32_t nodes;
-    size_t open;
-    int32_t pos;
-  };
-  enum class TableOutcome { kRead, kAsSelect, kNoColumns, kUnread };
-  struct Kind;
-  Mark mark() const { return {tree_.size(), tree_.OpenDepth(), pos_}; }
-  void rewind(const Mark& m) {
-    tree_.DropFrom(m.nodes, m.open);
-    pos_ = m.pos;
-  }
-  bool fail() {
-    failPos_ = pos_;
-    return false;
-  }
-  const Token& tokenAhead(int32_t k);
-  bool wordAt(int32_t k, std::string_view upper);
-  std::string upperWord(int32_t k);
-  bool firstOnLine(int32_t index);
-  void skip();
-  void eat();
-  bool eatGroup();
-  bool lenientProgram();
-  void passedOver();
-  bool holdsAnotherStatement(int32_t from);
-  int32_t anotherStatementAt(int32_t from);
-  int64_t statementGuards_ = 0;  // statements refused for holding a ';' or a CREATE
-  bool statementEnds();
-  bool startsStatementOnNewLine(bool dmlInside);
-  Kind classify();
-  bool skipStatement(const Kind& kind);
-  bool tableAhead();
-  bool tableRightAhead();
-  int32_t strayInTableAhead();
-  bool cutShortAt(int32_t index);
-  void noteTableInside(const std::string& statement, int32_t line);
-  bool newObjectAhead(bool inBrackets, bool macro);
-  std::string firstWords();
-  void skipLine(const std::string* statement = nullptr);
-  void lenientAnnotation();
-  void lenientOther();
-  TableOutcome lenientCreate();
-  TableOutcome withoutColumnList();
-  bool commentWithBracket(int32_t from, int32_t to);
-  std::string tableName();
-  bool lenientTableIdentifier();
-  bool nameRule(Rule rule);
-  bool ifNotExistsAhead();
-  bool lenientTableOptions();
-  bool lenientColumnList();
-  bool lenientColumnItem();
-  bool tableConstraintAhead();
-  bool skipToItemEnd();
-  bool lenientDerivedColumn();
-  bool lenientDataType();
-  bool typeArguments(bool* scaleSeen);
-  bool lenientAttributes();
-  bool lenientAttribute();
-  bool operand();
-  bool exponentAhead();
-  bool lenientTrailer();
-  bool lenientIndex();
-  bool lenientPrimaryTimeIndex();
-  bool lenientPartitions();
-  bool lenientComment();
 
   Tree& tree_;
   Lexer lexer_;
@@ -318,15 +264,6 @@ class Parser {
   bool errorAtStart_ = false;
   Token errorFirst_;
   Token errorBefore_;
-  // The lenient reading: what it passed over, where its last reading failed, and the table
-  // whose annotations are being dropped (empty when none).
-  LenientReport* lenient_ = nullptr;
-  int32_t failPos_ = 0;
-  std::optional<Token> failComment_;  // a comment that took a column list with it
-  bool dropAnnotations_ = false;
-  bool droppingCounted_ = false;
-  std::string droppedFor_;
-  int32_t notedAt_ = -1;  // a CREATE whose table was named at the NONTEMPORAL before it
 };
 
 // In the header: ensure calls it for each token, and the rules of every rule set call ensure.
@@ -377,75 +314,6 @@ inline bool isAttributeStart(int32_t t) {
       return false;
   }
 }
-
-// ---- Words of the lenient reading ----------------------------------------------------------
-
-inline bool isWord(int32_t t) {
-  return t == IDENTIFIER || (t >= kFirstKeyword && t <= kLastKeyword);
-}
-inline bool isExtendStart(int32_t t) { return t == EXTEND_START || t == LINE_EXTEND_START; }
-
-inline bool equalsUpper(std::string_view text, std::string_view upper) {
-  return EqualsUpper(text, upper);
-}
-
-template <typename List>
-inline bool isOneOf(std::string_view text, const List& uppers) {
-  for (std::string_view u : uppers) {
-    if (equalsUpper(text, u)) return true;
-  }
-  return false;
-}
-inline bool isOneOf(std::string_view text, std::initializer_list<std::string_view> uppers) {
-  return isOneOf<std::initializer_list<std::string_view>>(text, uppers);
-}
-
-// The text of token `k` ahead as the test of where a table begins takes it (table_start.h):
-// a word or a sign as written, nothing for a string, a name in double quotes or the end.
-template <typename TokenAt>
-class TokenWords {
- public:
-  TokenWords(const TokenAt& at, std::string_view source) : at_(at), source_(source) {}
-  std::string_view operator()(int32_t k) const {
-    const Token& token = at_(k);
-    if (token.type == kEOF || token.type == LEX_STRING) return {};
-    // A name in double quotes is its text between them: never a word of the test.
-    const auto from = static_cast<size_t>(token.byteStart);
-    const size_t to = from + static_cast<size_t>(token.byteLength);
-    if (token.type == IDENTIFIER && from > 0 && to < source_.size() && source_[from - 1] == '"' &&
-        source_[to] == '"') {
-      return {};
-    }
-    return token.text(source_);
-  }
-
- private:
-  const TokenAt& at_;
-  std::string_view source_;
-};
-
-// Words that begin a statement on a line of their own even inside one that holds queries.
-inline constexpr std::string_view kStrongStarts[] = {
-    "CREATE",  "REPLACE", "DROP", "ALTER", "RENAME", "GRANT", "REVOKE", "DATABASE",
-    "COLLECT", "COMMENT", "CALL", "BT",    "ET",     "HELP",  "SHOW",   "NONTEMPORAL"};
-// Words that begin a statement on a line of their own outside statements that hold queries.
-inline constexpr std::string_view kQueryStarts[] = {
-    "INSERT", "INS", "DELETE", "DEL", "UPDATE", "UPD", "MERGE", "SELECT", "SEL", "LOCKING", "LOCK"};
-
-// What a statement that is not read is, and how its end is found.
-struct Parser::Kind {
-  std::string name;      // as counted on standard error
-  bool table = false;    // a CREATE TABLE (the widened form is tried)
-  bool comment = false;  // a COMMENT ON (the widened form is tried)
-  bool bteq = false;     // a BTEQ dot command: ends with its line
-  bool blocks = false;   // a body of BEGIN ... END blocks that hold ';'
-  bool queries = true;   // may hold queries on lines of their own (INSERT ... SELECT)
-  bool macro = false;    // a macro: its bracketed body holds ';'
-  // A CREATE whose word `typo` looks like a mistyping of `mistyped` (TABL for TABLE): a table
-  // not read when the statement holds a bracketed list.
-  std::string_view mistyped;
-  std::string typo;
-};
 
 }  // namespace fastparse
 }  // namespace grammar

@@ -35,12 +35,6 @@ void Parser::statementDone() {
   }
 }
 
-// A statement of the lenient reading is read: its optional ';', then as statementDone.
-void Parser::statementRead() {
-  if (la1() == SEMICOLON) terminal();
-  statementDone();
-}
-
 void Parser::leaveRoot() {
   if (ahead_ != nullptr) {
     if (tree_.size() > 1) ahead_->HandOver(tree_, pos_ - 1);

@@ -25,7 +25,8 @@ bool Parser::statement(int32_t first) {
   }
 }
 
-bool Parser::strictProgram() {
+bool Parser::Program() {
+  ensure(pos_);
   enterRoot();
   do {
     statementToken_ = pos_;
@@ -293,188 +294,157 @@ bool Parser::tableOptions() {
   return close();
 }
 
+// table_option's alternatives, in the grammar's order.
+enum class TableOption : int32_t {
+  kNone,
+  kMap,
+  kColocate,
+  kFallback,
+  kJournalTable,
+  kLog,
+  kBeforeJournal,
+  kAfterJournal,
+  kChecksum,
+  kFreespace,
+  kMergeblockratio,
+  kDatablocksize,
+  kBlockcompression,
+  kIsolatedLoading,
+};
+
+namespace {
+
+// The decision of table_option: the alternative a first token begins, or, where `second` is
+// not 0, a first and a second token. The first tokens of the two kinds differ, so the second
+// token is looked at only after WITH, NO or DUAL, as by the generated parser.
+struct OptionStart {
+  int32_t first;
+  int32_t second;
+  TableOption alternative;
+};
+
+using Option = TableOption;
+constexpr OptionStart kOptionStarts[] = {
+    {KW_MAP, 0, Option::kMap},
+    {KW_COLOCATE, 0, Option::kColocate},
+    {KW_FALLBACK, 0, Option::kFallback},
+    {KW_LOG, 0, Option::kLog},
+    {KW_BEFORE, 0, Option::kBeforeJournal},
+    {KW_JOURNAL, 0, Option::kBeforeJournal},
+    {KW_AFTER, 0, Option::kAfterJournal},
+    {KW_LOCAL, 0, Option::kAfterJournal},
+    {KW_NOT, 0, Option::kAfterJournal},
+    {KW_CHECKSUM, 0, Option::kChecksum},
+    {KW_FREESPACE, 0, Option::kFreespace},
+    {KW_DEFAULT, 0, Option::kMergeblockratio},
+    {KW_MERGEBLOCKRATIO, 0, Option::kMergeblockratio},
+    {KW_DATABLOCKSIZE, 0, Option::kDatablocksize},
+    {KW_BLOCKCOMPRESSION, 0, Option::kBlockcompression},
+    {KW_WITH, KW_JOURNAL, Option::kJournalTable},
+    {KW_WITH, KW_NO, Option::kIsolatedLoading},
+    {KW_WITH, KW_CONCURRENT, Option::kIsolatedLoading},
+    {KW_WITH, KW_ISOLATED, Option::kIsolatedLoading},
+    {KW_NO, KW_FALLBACK, Option::kFallback},
+    {KW_NO, KW_LOG, Option::kLog},
+    {KW_NO, KW_BEFORE, Option::kBeforeJournal},
+    {KW_NO, KW_JOURNAL, Option::kBeforeJournal},
+    {KW_NO, KW_AFTER, Option::kAfterJournal},
+    {KW_NO, KW_MERGEBLOCKRATIO, Option::kMergeblockratio},
+    {KW_DUAL, KW_BEFORE, Option::kBeforeJournal},
+    {KW_DUAL, KW_JOURNAL, Option::kBeforeJournal},
+    {KW_DUAL, KW_AFTER, Option::kAfterJournal},
+};
+
+}  // namespace
+
+TableOption Parser::predictTableOption() {
+  const int32_t first = la1();
+  int32_t second = 0;
+  for (const OptionStart& start : kOptionStarts) {
+    if (start.first != first) continue;
+    if (start.second == 0) return start.alternative;
+    if (second == 0) second = la(2);
+    if (start.second == second) return start.alternative;
+  }
+  return Option::kNone;
+}
+
 // table_option: 13 alternatives, chosen by the first two tokens.
 bool Parser::tableOption() {
-  enum Alt {
-    kMap = 1,
-    kColocate,
-    kFallback,
-    kJournalTable,
-    kLog,
-    kBeforeJournal,
-    kAfterJournal,
-    kChecksum,
-    kFreespace,
-    kMergeblockratio,
-    kDatablocksize,
-    kBlockcompression,
-    kIsolatedLoading,
-  };
-  int alt;
-  switch (la1()) {
-    case KW_MAP:
-      alt = kMap;
-      break;
-    case KW_COLOCATE:
-      alt = kColocate;
-      break;
-    case KW_FALLBACK:
-      alt = kFallback;
-      break;
-    case KW_LOG:
-      alt = kLog;
-      break;
-    case KW_BEFORE:
-    case KW_JOURNAL:
-      alt = kBeforeJournal;
-      break;
-    case KW_AFTER:
-    case KW_LOCAL:
-    case KW_NOT:
-      alt = kAfterJournal;
-      break;
-    case KW_CHECKSUM:
-      alt = kChecksum;
-      break;
-    case KW_FREESPACE:
-      alt = kFreespace;
-      break;
-    case KW_DEFAULT:
-    case KW_MERGEBLOCKRATIO:
-      alt = kMergeblockratio;
-      break;
-    case KW_DATABLOCKSIZE:
-      alt = kDatablocksize;
-      break;
-    case KW_BLOCKCOMPRESSION:
-      alt = kBlockcompression;
-      break;
-    case KW_WITH:
-      switch (la(2)) {
-        case KW_JOURNAL:
-          alt = kJournalTable;
-          break;
-        case KW_NO:
-        case KW_CONCURRENT:
-        case KW_ISOLATED:
-          alt = kIsolatedLoading;
-          break;
-        default:
-          return false;
-      }
-      break;
-    case KW_NO:
-      switch (la(2)) {
-        case KW_FALLBACK:
-          alt = kFallback;
-          break;
-        case KW_LOG:
-          alt = kLog;
-          break;
-        case KW_BEFORE:
-        case KW_JOURNAL:
-          alt = kBeforeJournal;
-          break;
-        case KW_AFTER:
-          alt = kAfterJournal;
-          break;
-        case KW_MERGEBLOCKRATIO:
-          alt = kMergeblockratio;
-          break;
-        default:
-          return false;
-      }
-      break;
-    case KW_DUAL:
-      switch (la(2)) {
-        case KW_BEFORE:
-        case KW_JOURNAL:
-          alt = kBeforeJournal;
-          break;
-        case KW_AFTER:
-          alt = kAfterJournal;
-          break;
-        default:
-          return false;
-      }
-      break;
-    default:
-      return false;
-  }
-
+  const TableOption alternative = predictTableOption();
+  if (alternative == Option::kNone) return false;
   open(Rule::Table_option);
-  bool ok = true;
-  switch (alt) {
-    case kMap:
+  if (!tableOptionAlternative(alternative)) return false;
+  return close();
+}
+
+bool Parser::tableOptionAlternative(TableOption alternative) {
+  switch (alternative) {
+    case Option::kMap:
       terminal();
-      ok = match(EQUALS) && match(IDENTIFIER);
-      break;
-    case kColocate:
+      return match(EQUALS) && match(IDENTIFIER);
+    case Option::kColocate:
       terminal();
-      ok = match(KW_USING) && match(IDENTIFIER);
-      break;
-    case kFallback:
+      return match(KW_USING) && match(IDENTIFIER);
+    case Option::kFallback:
       if (la1() == KW_NO) terminal();
       terminal();  // FALLBACK
       if (la1() == KW_PROTECTION) terminal();
-      break;
-    case kJournalTable:
+      return true;
+    case Option::kJournalTable:
       terminal();  // WITH
-      ok = match(KW_JOURNAL) && match(KW_TABLE) && match(EQUALS) && tableIdentifier();
-      break;
-    case kLog:
+      return match(KW_JOURNAL) && match(KW_TABLE) && match(EQUALS) && tableIdentifier();
+    case Option::kLog:
       if (la1() == KW_NO) terminal();
       terminal();  // LOG
-      break;
-    case kBeforeJournal:
+      return true;
+    case Option::kBeforeJournal:
       if (la1() == KW_DUAL || la1() == KW_NO) terminal();
       if (la1() == KW_BEFORE) terminal();
-      ok = match(KW_JOURNAL);
-      break;
-    case kAfterJournal:
-      switch (la1()) {
-        case KW_NO:
-        case KW_DUAL:
-        case KW_LOCAL:
-          terminal();
-          break;
-        case KW_NOT:
-          terminal();
-          ok = match(KW_LOCAL);
-          break;
-        default:
-          break;
-      }
-      ok = ok && match(KW_AFTER) && match(KW_JOURNAL);
-      break;
-    case kChecksum: {
+      return match(KW_JOURNAL);
+    case Option::kAfterJournal:
+      return afterJournalOption();
+    case Option::kChecksum:
       terminal();
-      ok = match(EQUALS);
-      int32_t t = la1();
-      ok = ok && (t == KW_DEFAULT || t == KW_OFF || t == KW_ON);
-      if (ok) terminal();
-      break;
-    }
-    case kFreespace:
+      if (!match(EQUALS)) return false;
+      if (la1() != KW_DEFAULT && la1() != KW_OFF && la1() != KW_ON) return false;
       terminal();
-      ok = match(EQUALS) && match(UNSIGNED_INT);
-      if (ok && la1() == KW_PERCENT) terminal();
-      break;
-    case kMergeblockratio:
-      ok = ctoMergeblockratio();
-      break;
-    case kDatablocksize:
-      ok = ctoDatablocksize();
-      break;
-    case kBlockcompression:
-      ok = ctoBlockcompression();
-      break;
-    default:
-      ok = ctoIsolatedLoading();
+      return true;
+    case Option::kFreespace:
+      terminal();
+      if (!match(EQUALS) || !match(UNSIGNED_INT)) return false;
+      if (la1() == KW_PERCENT) terminal();
+      return true;
+    case Option::kMergeblockratio:
+      return ctoMergeblockratio();
+    case Option::kDatablocksize:
+      return ctoDatablocksize();
+    case Option::kBlockcompression:
+      return ctoBlockcompression();
+    case Option::kIsolatedLoading:
+      return ctoIsolatedLoading();
+    case Option::kNone:
       break;
   }
-  if (!ok) return false;
-  return close();
+  return false;
+}
+
+// (KW_NO | KW_DUAL | KW_LOCAL | KW_NOT KW_LOCAL)? KW_AFTER KW_JOURNAL
+bool Parser::afterJournalOption() {
+  switch (la1()) {
+    case KW_NO:
+    case KW_DUAL:
+    case KW_LOCAL:
+      terminal();
+      break;
+    case KW_NOT:
+      terminal();
+      if (!match(KW_LOCAL)) return false;
+      break;
+    default:
+      break;
+  }
+  return match(KW_AFTER) && match(KW_JOURNAL);
 }
 
 bool Parser::ctoMergeblockratio() {
@@ -746,16 +716,7 @@ bool Parser::columnDataTypeAttribute() {
       ok = characterCharset();
       break;
     case KW_NULL:
-      open(Rule::Nullable_attr);
-      if (la1() == KW_NOT) {
-        open(Rule::Is_mandatory);
-        terminal();
-        terminal();
-        close();
-      } else {
-        terminal();
-      }
-      close();
+      nullableAttr();
       break;
     case KW_AUTO:
       if (la1() == KW_NOT) terminal();
@@ -767,16 +728,34 @@ bool Parser::columnDataTypeAttribute() {
       ok = compressionAttr();
       break;
     case KW_STORAGE:
-      open(Rule::Storage_format);
-      terminal();
-      ok = match(KW_FORMAT) && matchEither(KW_BSON, KW_UBJSON);
-      if (ok) close();
+      ok = storageFormat();
       break;
     default:
       return false;
   }
   if (!ok) return false;
   return close();
+}
+
+// nullable_attr: is_mandatory (NOT NULL) | KW_NULL
+void Parser::nullableAttr() {
+  open(Rule::Nullable_attr);
+  if (la1() == KW_NOT) {
+    open(Rule::Is_mandatory);
+    terminal();
+    terminal();
+    close();
+  } else {
+    terminal();
+  }
+  close();
+}
+
+// storage_format: KW_STORAGE KW_FORMAT (KW_BSON | KW_UBJSON)
+bool Parser::storageFormat() {
+  open(Rule::Storage_format);
+  terminal();
+  return match(KW_FORMAT) && matchEither(KW_BSON, KW_UBJSON) && close();
 }
 
 bool Parser::casespecificAttr() {

@@ -7,7 +7,7 @@
 
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
-#include "pkg/metadata/grammar/diagnostic/read_script.h"
+#include "pkg/metadata/grammar/read_script.h"
 #include "pkg/metadata/grammar/testing/tree_dump.h"
 #include "pkg/metadata/grammar/tree/listener.h"
 #include "pkg/metadata/grammar/tree/walk.h"

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "pkg/machine/threads.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/tree/walk.h"
+#include "pkg/threads/threads.h"
 
 namespace grammar {
 
 bool WalkAhead::Start() {
-  return machine::StartHelper(thread_, [this] { run(); });
+  return threads::StartHelper(thread_, [this] { run(); });
 }
 
 void WalkAhead::HandOver(Tree& tree, int32_t firstKeptToken) {

@@ -1,6 +1,6 @@
 // The walk ahead of the statement-by-statement parse: statements read are walked in batches on
 // a helper thread while the parser reads the next ones. Used by the fast parser only; a helper
-// under the run's one switch for helper threads (machine::HelperThreads).
+// under the run's one switch for helper threads (threads::HelperThreads).
 #pragma once
 
 #include <condition_variable>

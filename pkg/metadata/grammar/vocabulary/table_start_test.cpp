@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "pkg/metadata/grammar/fast_parser/lenient.h"
+#include "pkg/metadata/grammar/testing/table_count.h"
 
 namespace grammar {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace platform {
+namespace threads {
 
 /// Runs `body(arg)` on a new thread with `stackBytes` of stack and returns 0 when it has run to
 /// its end; returns the system's error code when no such thread could be made (then `body` did
@@ -16,4 +16,4 @@ int RunOnNewThread(size_t stackBytes, void (*body)(void*), void* arg);
 /// ERROR_MAX_THRDS_REACHED), for a thread that is refused on purpose.
 int NoThreadError();
 
-}  // namespace platform
+}  // namespace threads

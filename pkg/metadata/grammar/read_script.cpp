@@ -1,13 +1,24 @@
-#include "pkg/metadata/grammar/diagnostic/read_script.h"
+#include "pkg/metadata/grammar/read_script.h"
 
 #include <utility>
 
-#include "pkg/machine/threads.h"
+#include "pkg/machine/memory.h"
 #include "pkg/metadata/grammar/diagnostic/diagnostic.h"
 #include "pkg/metadata/grammar/diagnostic/handover.h"
 #include "pkg/metadata/grammar/diagnostic/large_stack.h"
 
 namespace grammar {
+namespace {
+
+// Whether the default reading takes `script` whole: the grammar reads it to its end, without a
+// syntax error and without stopping early. Such a script is read leniently without the guards,
+// so that both readings give the same bytes.
+bool readWholeByDefault(std::string_view script) {
+  const FastParse parse = FastParser(script).Parse();
+  return parse.ok && !parse.stoppedEarly;
+}
+
+}  // namespace
 
 void ReadScript(std::string_view source, TeradataStatementListener* listener,
                 const WalkOptions& options, LenientReport* lenient, ScriptRead& read,
@@ -16,20 +27,17 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
   // A script that the default reading takes whole gives the same bytes read leniently: where a
   // guard of the lenient reading acted (a quote or comment opener taken for stray, a statement
   // refused for holding a ';' or a CREATE), it reads such a script again without them.
-  if (lenient != nullptr && lenient->guardsTaken > 0 && ReadWholeByDefault(source)) {
+  if (lenient != nullptr && lenient->guardsTaken > 0 && readWholeByDefault(source)) {
     if (restartWalk) restartWalk();
     *lenient = LenientReport{};
     lenient->guards = false;
     fast = FastParser(source).ParseStatements(listener, options, lenient);
   }
   read.fastDone = true;
-  read.ok = fast.ok;
   if (fast.ok) {
-    read.walkFailure = fast.walkFailure;
-    read.stoppedEarly = fast.stoppedEarly;
-    read.stopToken = fast.stopToken;
-    if (fast.stoppedEarly) {
-      read.stopDisplay = TokenDisplay(fast.stopToken.text(source), fast.stopToken.type);
+    read.SetOutcome(std::move(fast));
+    if (read.stoppedEarly) {
+      read.stopDisplay = TokenDisplay(read.stopToken.text(source), read.stopToken.type);
     }
     return;
   }
@@ -44,8 +52,7 @@ void ReadScript(std::string_view source, TeradataStatementListener* listener,
   });
   if (read.stackError != 0) return;
   read.regions = handed.regions;
-  static_cast<ParseOutcome&>(read) = std::move(static_cast<ParseOutcome&>(handed));
-  read.ok = false;
+  read.SetOutcome(std::move(handed));
 }
 
 }  // namespace grammar

@@ -1,4 +1,4 @@
-#include "pkg/metadata/text.h"
+#include "pkg/text/text.h"
 
 #include <cstring>
 #include <functional>

@@ -1,6 +1,6 @@
-// The second thread of StreamTablesJSON: a big result is written in batches, and a helper
-// formats every other one while the calling thread formats and hands out the rest. A helper
-// under the run's one switch for helper threads (machine::HelperThreads).
+// A second thread for output written in batches (the JSON of StreamTablesJSON): the helper
+// formats every other batch while the calling thread formats and hands out the rest. A helper
+// under the run's one switch for helper threads (HelperThreads).
 #pragma once
 
 #include <array>
@@ -13,22 +13,22 @@
 #include <thread>
 #include <utility>
 
-namespace metadata {
+namespace threads {
 
 /// Formats the odd batches, in order, into two buffers of its own and hands each to the calling
 /// thread, which writes the even ones itself and passes every batch on in order. Two buffers let
 /// it format the next batch while the caller hands out the last one. `format` must only read
 /// what it formats (the records' texts are immutable and their maps lock themselves).
-class JSONBatchHelper {
+class BatchHelper {
  public:
   /// `format(i, out)` replaces the text of `out` by batch i's; `reserve` is room for a batch.
-  JSONBatchHelper(size_t batches, std::function<void(size_t, std::string&)> format, size_t reserve)
+  BatchHelper(size_t batches, std::function<void(size_t, std::string&)> format, size_t reserve)
       : batches_(batches), format_(std::move(format)), reserve_(reserve) {}
-  JSONBatchHelper(const JSONBatchHelper&) = delete;
-  JSONBatchHelper& operator=(const JSONBatchHelper&) = delete;
+  BatchHelper(const BatchHelper&) = delete;
+  BatchHelper& operator=(const BatchHelper&) = delete;
   /// Stops the thread (after the batch it is formatting, if any) and joins it, also when the
   /// caller leaves with an exception.
-  ~JSONBatchHelper();
+  ~BatchHelper();
 
   /// Starts the thread; false when helper threads are switched off or none can be started.
   bool Start();
@@ -54,4 +54,4 @@ class JSONBatchHelper {
   std::thread thread_;  // last: started after the members it uses are set up
 };
 
-}  // namespace metadata
+}  // namespace threads

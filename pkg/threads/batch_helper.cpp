@@ -1,10 +1,10 @@
-#include "pkg/metadata/json_batch_helper.h"
+#include "pkg/threads/batch_helper.h"
 
-#include "pkg/machine/threads.h"
+#include "pkg/threads/threads.h"
 
-namespace metadata {
+namespace threads {
 
-JSONBatchHelper::~JSONBatchHelper() {
+BatchHelper::~BatchHelper() {
   {
     std::lock_guard<std::mutex> lock(mu_);
     stop_ = true;
@@ -13,11 +13,11 @@ JSONBatchHelper::~JSONBatchHelper() {
   if (thread_.joinable()) thread_.join();
 }
 
-bool JSONBatchHelper::Start() {
-  return machine::StartHelper(thread_, [this] { run(); });
+bool BatchHelper::Start() {
+  return StartHelper(thread_, [this] { run(); });
 }
 
-const std::string& JSONBatchHelper::Take(size_t i) {
+const std::string& BatchHelper::Take(size_t i) {
   const size_t slot = slotOf(i);
   std::unique_lock<std::mutex> lock(mu_);
   cv_.wait(lock, [&] { return full_[slot] || error_ != nullptr; });
@@ -25,7 +25,7 @@ const std::string& JSONBatchHelper::Take(size_t i) {
   return buffers_[slot];
 }
 
-void JSONBatchHelper::Release(size_t i) {
+void BatchHelper::Release(size_t i) {
   {
     std::lock_guard<std::mutex> lock(mu_);
     full_[slotOf(i)] = false;
@@ -33,7 +33,7 @@ void JSONBatchHelper::Release(size_t i) {
   cv_.notify_all();
 }
 
-void JSONBatchHelper::run() {
+void BatchHelper::run() {
   try {
     for (size_t i = 1; i < batches_; i += 2) {
       const size_t slot = slotOf(i);
@@ -61,4 +61,4 @@ void JSONBatchHelper::run() {
   }
 }
 
-}  // namespace metadata
+}  // namespace threads

@@ -1,20 +1,14 @@
-// The count of the statements of a script that begin a table, for the checks that a lenient
-// read accounts for each of them.
-#include "pkg/metadata/grammar/fast_parser/lenient.h"
+#include "pkg/metadata/grammar/testing/table_count.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
-#include "pkg/metadata/grammar/fast_parser/parser.h"
+#include "pkg/metadata/grammar/fast_parser/lenient_parser.h"
 #include "pkg/metadata/grammar/lexer/lexer.h"
+#include "pkg/metadata/grammar/vocabulary/table_start.h"
 
 namespace grammar {
-
-bool ReadWholeByDefault(std::string_view script) {
-  const FastParse parse = FastParser(script).Parse();
-  return parse.ok && !parse.stoppedEarly;
-}
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "pkg/flatindex/flat_index.h"
 #include "pkg/jsonw/jsonw.h"
-#include "pkg/metadata/chunk.h"
+#include "pkg/text/chunk.h"
 
 namespace metadata {
 

@@ -1,24 +1,33 @@
-#include "pkg/machine/threads.h"
+#include "pkg/threads/threads.h"
 
 #include <cstdlib>
+#include <exception>
 #include <new>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
-namespace machine {
+#include "pkg/machine/memory.h"
+#include "pkg/threads/stack_thread.h"
+
+namespace threads {
 
 namespace {
 
 constexpr const char* kThreadsVariable = "VESTREL_THREADS";
-constexpr const char* kFaultVariable = "VESTREL_TEST_FAULT";
-constexpr std::string_view kThreadsFault = "threads";
-constexpr std::string_view kAllocationFault = "oom:";
 
-// Read once: the variable is not expected to change while the run goes on, and every helper
-// site asks.
-const char* faultSetting() {
-  static const char* const value = std::getenv(kFaultVariable);
-  return value;
+struct StackWork {
+  const std::function<void()>& work;
+  std::exception_ptr failure;
+};
+
+void runWork(void* arg) {
+  auto* job = static_cast<StackWork*>(arg);
+  try {
+    job->work();
+  } catch (...) {
+    job->failure = std::current_exception();
+  }
 }
 
 }  // namespace
@@ -29,10 +38,6 @@ bool helperThreadsFrom(const char* value) {
   return value == nullptr || std::string_view(value) != "1";
 }
 
-bool faultMatches(const char* value, std::string_view fault) {
-  return value != nullptr && std::string_view(value) == fault;
-}
-
 }  // namespace detail
 
 bool HelperThreads() {
@@ -41,17 +46,8 @@ bool HelperThreads() {
 }
 
 bool ThreadsRefused() {
-  static const bool refused = detail::faultMatches(faultSetting(), kThreadsFault);
+  static const bool refused = machine::TestFaultIs("threads");
   return refused;
-}
-
-void FailAllocationAt(std::string_view point) {
-  const char* value = faultSetting();
-  if (value == nullptr) return;
-  const std::string_view fault(value);
-  if (fault.starts_with(kAllocationFault) && fault.substr(kAllocationFault.size()) == point) {
-    throw std::bad_alloc();
-  }
 }
 
 bool StartThread(std::thread& thread, std::function<void()> body) {
@@ -71,4 +67,18 @@ bool StartHelper(std::thread& thread, std::function<void()> body) {
   return HelperThreads() && StartThread(thread, std::move(body));
 }
 
-}  // namespace machine
+int RunWithStack(size_t stackBytes, const std::function<void()>& work) {
+  if (ThreadsRefused()) return NoThreadError();
+  StackWork job{work, nullptr};
+  int rc = 0;
+  for (size_t bytes : {stackBytes, stackBytes / 16}) {
+    rc = RunOnNewThread(bytes, runWork, &job);
+    if (rc == 0) {
+      if (job.failure) std::rethrow_exception(job.failure);
+      return rc;
+    }
+  }
+  return rc;
+}
+
+}  // namespace threads

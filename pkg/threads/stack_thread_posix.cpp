@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "pkg/platform/thread.h"
+#include "pkg/threads/stack_thread.h"
 
-namespace platform {
+namespace threads {
 
 namespace {
 
@@ -38,4 +38,4 @@ int RunOnNewThread(size_t stackBytes, void (*body)(void*), void* arg) {
 
 int NoThreadError() { return EAGAIN; }
 
-}  // namespace platform
+}  // namespace threads

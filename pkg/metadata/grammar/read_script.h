@@ -1,25 +1,32 @@
 // Reading a script, the one way the parse run and the checks of the handover read it: the fast
 // parser over the whole script, walking each statement as it is read; at its first syntax error
-// the handover (handover.h), on the large stack, to the end of `program`; and the stop, shown as
-// messages show tokens.
+// the handover (diagnostic/handover.h), on the large stack, to the end of `program`; and the stop,
+// shown as messages show tokens.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "pkg/metadata/grammar/fast_parser/fast_parser.h"
 #include "pkg/metadata/grammar/fast_parser/lenient.h"
-#include "pkg/metadata/grammar/fast_parser/outcome.h"
+#include "pkg/metadata/grammar/outcome.h"
 
 namespace grammar {
 
 class TeradataStatementListener;
 
 /// The outcome of reading a script, filled as the reading goes, so that a caller that catches
-/// what the reading threw knows how far it got. `messages`, `failure`, `refusal`, the stop and
-/// the walk failure are those of the whole-script parse; `ok` is the fast parser's alone.
+/// what the reading threw knows how far it got. The outcome is that of the path that read the
+/// script to its end: the fast parser's when it read it all, the handover's otherwise (see
+/// ParseOutcome); `handedOver` tells them apart.
 struct ScriptRead : ParseOutcome {
+  /// Takes the outcome of the path that read the script to its end.
+  void SetOutcome(ParseOutcome&& outcome) {
+    static_cast<ParseOutcome&>(*this) = std::move(outcome);
+  }
+
   /// The fast parser has returned (what is thrown after that leaves its walk standing).
   bool fastDone = false;
   /// The fast parser gave up and the handover read on; the stretches it gave the generated

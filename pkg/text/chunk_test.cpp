@@ -1,4 +1,4 @@
-#include "pkg/metadata/chunk.h"
+#include "pkg/text/chunk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <windows.h>
 
-#include "pkg/platform/thread.h"
+#include "pkg/threads/stack_thread.h"
 
-namespace platform {
+namespace threads {
 
 namespace {
 
@@ -33,4 +33,4 @@ int RunOnNewThread(size_t stackBytes, void (*body)(void*), void* arg) {
 
 int NoThreadError() { return ERROR_MAX_THRDS_REACHED; }
 
-}  // namespace platform
+}  // namespace threads
