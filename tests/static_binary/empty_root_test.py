@@ -14,6 +14,7 @@ chroot needs root: without it the test says so and ends with status 77 (ctest: s
 """
 
 import os
+import re
 import resource
 import shutil
 import struct
@@ -145,6 +146,10 @@ def run(binary, args, root, env, enter_root):
                           preexec_fn=prepare)
 
 
+def without_times(err):
+    return re.sub(rb"(?m)^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d ", b"", err)
+
+
 def first_difference(a, b):
     n = min(len(a), len(b))
     return next((i for i in range(n) if a[i] != b[i]), n)
@@ -178,7 +183,9 @@ def main():
             if got.returncode != want.returncode:
                 problems.append("status %d, the normal build's %d" % (got.returncode,
                                                                     want.returncode))
-            streams = [("standard error", got.stderr, want.stderr)]
+            # The logger's date and time start each of its lines: two runs may see the second
+            # tick over between them.
+            streams = [("standard error", without_times(got.stderr), without_times(want.stderr))]
             if exact:
                 streams.insert(0, ("standard output", got.stdout, want.stdout))
             for what, g, w in streams:
