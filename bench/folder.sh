@@ -21,11 +21,11 @@ out=$work/folder-out
 if [[ ! -e $folder/.complete ]]; then
   rm -rf "$folder"
   python3 - "$folder" <<'EOF'
-import contextlib, importlib.util, io, multiprocessing, os, sys
+import contextlib, io, multiprocessing, os, sys
 
-spec = importlib.util.spec_from_file_location("gen_ddl", "bench/gen_ddl.py")
-gen_ddl = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(gen_ddl)
+sys.path.insert(0, "bench")
+import gen_ddl  # the repository's workload generator, as a module
+
 top = sys.argv[1]
 
 

@@ -232,10 +232,9 @@ std::string LenientParser::firstWord(int32_t* k) {
 void LenientParser::classifyCreate(const std::string& first, int32_t k, bool atStart, Kind& kind) {
   int32_t i = k + 1;
   if (wordAt(i, "OR") && wordAt(i + 1, "REPLACE")) i += 2;
-  while (wordAt(i, "SET") || wordAt(i, "MULTISET") || wordAt(i, "GLOBAL") ||
-         wordAt(i, "TEMPORARY") || wordAt(i, "VOLATILE") || wordAt(i, "FOREIGN") ||
-         wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE") || wordAt(i, "QUEUE") ||
-         wordAt(i, "ERROR")) {
+  // The modifiers of a table (table_start.h), and those of views and indexes.
+  while (isWord(la(i)) && (IsTableModifier(tokenAhead(i).text(tree_.source())) ||
+                           wordAt(i, "RECURSIVE") || wordAt(i, "UNIQUE"))) {
     ++i;
   }
   std::string object = upperWord(i);
